@@ -1,0 +1,36 @@
+#pragma once
+// What a console needs from the outside world: somewhere to show the screen model, keys,
+// sound, the clock, and the means to replace the process. The terminal and the headless
+// backends implement it.
+#include <optional>
+#include <string>
+
+#include "console/screen.h"
+#include "console/text.h"
+
+namespace console {
+
+struct LocalTime {
+  int year = 2000, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Show the model; only what changed since the last call need be sent.
+  virtual void Present(const Screen& screen) = 0;
+  // One key in PollKey form (one character, or code 0 and a scan code), waiting at most
+  // timeoutMs (0: do not wait); nullopt when none arrived.
+  virtual std::optional<Bytes> ReadKey(int timeoutMs) = 0;
+  virtual void Bell() = 0;
+  // frequency in hertz, duration in ticks of 1/18.2 second.
+  virtual void Tone(int hertz, int ticks) = 0;
+  virtual LocalTime Now() = 0;
+  virtual void SleepMs(int ms) = 0;
+  // Replace the running process by the program at path. Returns only by throwing: a
+  // BasicError when the program cannot be started, or ProgramEnded on the headless backend.
+  [[noreturn]] virtual void Exec(const std::string& path) = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,188 @@
+#include "console/console.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace console {
+
+class Console::PrinterStream : public OutputStream {
+ public:
+  PrinterStream() : OutputStream(80) {}
+  Bytes pending;
+  void Restore(int column) {
+    SetColumn(column);
+    pending.clear();
+  }
+
+ protected:
+  void PutByte(unsigned char byte) override { pending += static_cast<char>(byte); }
+  void PutLineEnd() override { pending += "\r\n"; }
+};
+
+Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
+                 std::string programFolder)
+    : backend_(backend),
+      printer_(printer),
+      files_(std::move(folder)),
+      programFolder_(std::move(programFolder)),
+      printerStream_(std::make_unique<PrinterStream>()) {}
+
+Console::~Console() = default;
+
+void Console::MoveCursor(std::optional<int> row, std::optional<int> col) {
+  screen_.Move(row.value_or(screen_.Row()), col.value_or(screen_.Col()));
+}
+
+void Console::SetCursor(std::optional<bool> visible, std::optional<int> first,
+                        std::optional<int> last) {
+  if (visible) screen_.cursorVisible = *visible;
+  if (first) screen_.cursorShape.first = *first;
+  if (last) screen_.cursorShape.last = *last;
+}
+
+Bytes Console::PollKey() {
+  backend_.Present(screen_);
+  return backend_.ReadKey(0).value_or("");
+}
+
+Bytes Console::WaitKey(int timeoutMs) {
+  backend_.Present(screen_);
+  return backend_.ReadKey(timeoutMs).value_or("");
+}
+
+Bytes Console::TodayText() {
+  const LocalTime t = backend_.Now();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
+  return buf;
+}
+
+Bytes Console::ClockText() {
+  const LocalTime t = backend_.Now();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour % 100, t.minute % 100, t.second % 100);
+  return buf;
+}
+
+double Console::SecondsSinceMidnight() {
+  const LocalTime t = backend_.Now();
+  const double exact = t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+  // The clock advances in ticks of 1/18.2 second.
+  return std::floor(exact * 18.2) / 18.2;
+}
+
+void Console::Sleep(int ms) {
+  backend_.Present(screen_);
+  backend_.SleepMs(ms);
+}
+
+void Console::Print(const std::function<void(OutputStream&)>& statement) {
+  Guarded(Operation::Print, [&] {
+    const int column = printerStream_->Column();
+    printerStream_->Restore(column);
+    try {
+      statement(*printerStream_);
+      printer_.Send(printerStream_->pending);
+      printerStream_->pending.clear();
+    } catch (...) {
+      printerStream_->Restore(column);
+      throw;
+    }
+  });
+}
+
+void Console::EndPrintout() {
+  Guarded(Operation::Print, [&] { printer_.EndJob(); });
+}
+
+void Console::OpenRecordFile(const std::string& name, int channel, int recordLength) {
+  Guarded(Operation::Open, [&] { files_.OpenRecordFile(name, channel, recordLength); });
+}
+
+void Console::ReadRecord(int channel, int n, Bytes& buffer) {
+  Guarded(Operation::ReadRecord, [&] { files_.ReadRecord(channel, n, buffer); });
+}
+
+void Console::WriteRecord(int channel, int n, const Bytes& buffer) {
+  Guarded(Operation::WriteRecord, [&] { files_.WriteRecord(channel, n, buffer); });
+}
+
+int32_t Console::FileLength(int channel) {
+  return Guarded(Operation::FileLength, [&] { return files_.FileLength(channel); });
+}
+
+Bytes Console::ReadAllRecords(int channel) {
+  return Guarded(Operation::ReadRecord, [&] { return files_.ReadAll(channel); });
+}
+
+void Console::SyncFile(int channel) {
+  Guarded(Operation::WriteRecord, [&] { files_.Sync(channel); });
+}
+
+void Console::OpenTextFile(const std::string& name, int channel, TextMode mode) {
+  Guarded(Operation::Open, [&] { files_.OpenTextFile(name, channel, mode); });
+}
+
+bool Console::AtEndOfFile(int channel) {
+  return Guarded(Operation::ReadField, [&] { return files_.AtEndOfFile(channel); });
+}
+
+void Console::CloseChannel(int channel) {
+  Guarded(Operation::Close, [&] { files_.Close(channel); });
+}
+
+void Console::CloseAll() {
+  Guarded(Operation::Close, [&] { files_.CloseAll(); });
+}
+
+void Console::DeleteFile(const std::string& name) {
+  Guarded(Operation::Delete, [&] { files_.Delete(name); });
+}
+
+void Console::RenameFile(const std::string& from, const std::string& to) {
+  Guarded(Operation::Rename, [&] { files_.Rename(from, to); });
+}
+
+void Console::LinkOrCopyFile(const std::string& from, const std::string& to) {
+  Guarded(Operation::Rename, [&] { files_.LinkOrCopy(from, to); });
+}
+
+void Console::TransferTo(const std::string& name) {
+  Guarded(Operation::Transfer, [&] {
+    const std::string path = FindInFolder(programFolder_, name);
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      Raise(kFileNotFound);
+    backend_.Present(screen_);
+    backend_.Exec(path);
+  });
+  // Guarded returns only if the handler swallowed the error without retrying, which the
+  // handlers never do; a transfer that comes back is a missing program.
+  Raise(kFileNotFound);
+}
+
+void Console::EndProgram() { throw ProgramEnded{0}; }
+
+void Console::InjectFault(Operation op, int errorNumber, int nth) {
+  injected_.emplace(op, std::make_pair(nth, errorNumber));
+}
+
+void Console::RaiseInjected(Operation kind) {
+  auto [first, last] = injected_.equal_range(kind);
+  for (auto it = first; it != last; ++it) {
+    if (--it->second.first == 0) {
+      const int number = it->second.second;
+      injected_.erase(it);
+      Raise(number);
+    }
+  }
+}
+
+std::string FindInFolder(const std::string& folder, const std::string& name) {
+  FileTable table(folder);
+  return table.Exists(name) ? table.Resolve(name) : "";
+}
+
+}  // namespace console

@@ -1,0 +1,125 @@
+#pragma once
+// The console services every screen uses: the screen model, keys, sound, clock, printer,
+// files of the data folder and transfers to the sibling programs. A fault handler, when
+// installed, is offered every failure and may retry the failed operation from its start.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "console/backend.h"
+#include "console/errors.h"
+#include "console/files.h"
+#include "console/printer_port.h"
+#include "console/screen.h"
+#include "console/text.h"
+
+namespace console {
+
+// The kinds of operation a fault can be injected into (tests) and a handler retries.
+enum class Operation { Open, ReadRecord, WriteRecord, FileLength, Close, Delete, Rename, Print, ReadField, Transfer };
+
+class Console {
+ public:
+  // folder: the data folder ("current directory"); programFolder: where the sibling programs
+  // stand.
+  Console(Backend& backend, PrinterPort& printer, std::string folder = ".",
+          std::string programFolder = ".");
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Screen.
+  Screen& screen() { return screen_; }
+  void ClearScreen() { screen_.Clear(); }
+  void MoveCursor(std::optional<int> row, std::optional<int> col);
+  void SetCursor(std::optional<bool> visible, std::optional<int> first = {},
+                 std::optional<int> last = {});
+  void SetColors(int fg, int bg) { screen_.SetColors(fg, bg); }
+  void WriteText(std::string_view text, bool lineEnd = false) { screen_.WriteText(text, lineEnd); }
+  void WriteInteger(int value, bool lineEnd = false) { screen_.WriteInteger(value, lineEnd); }
+  void EndLine() { screen_.EndLine(); }
+  void TabTo(int column) { screen_.TabTo(column); }
+  int CursorRow() const { return screen_.Row(); }
+  int CursorColumn() const { return screen_.Col(); }
+  // Shows the screen model on the backend now.
+  void Flush() { backend_.Present(screen_); }
+
+  // Keyboard. PollKey never waits; WaitKey waits at most timeoutMs; both "" for no key.
+  Bytes PollKey();
+  Bytes WaitKey(int timeoutMs);
+
+  // Sound and clock.
+  void Beep() { backend_.Bell(); }
+  void Tone(int hertz, int ticks) { backend_.Tone(hertz, ticks); }
+  Bytes TodayText();
+  Bytes ClockText();
+  double SecondsSinceMidnight();
+  void Sleep(int ms);
+
+  // Printer: one statement (all items of a line or part of one) is sent whole or retried whole.
+  void Print(const std::function<void(OutputStream&)>& statement);
+  // Ends the printout, so that the next one is a job of its own.
+  void EndPrintout();
+
+  // Files.
+  FileTable& files() { return files_; }
+  void OpenRecordFile(const std::string& name, int channel, int recordLength);
+  void ReadRecord(int channel, int n, Bytes& buffer);
+  void WriteRecord(int channel, int n, const Bytes& buffer);
+  int32_t FileLength(int channel);
+  Bytes ReadAllRecords(int channel);
+  void SyncFile(int channel);
+  void OpenTextFile(const std::string& name, int channel, TextMode mode);
+  bool AtEndOfFile(int channel);
+  void CloseChannel(int channel);
+  void CloseAll();
+  void DeleteFile(const std::string& name);
+  void RenameFile(const std::string& from, const std::string& to);
+  void LinkOrCopyFile(const std::string& from, const std::string& to);
+  bool FileExists(const std::string& name) const { return files_.Exists(name); }
+
+  // Programs. Neither returns: TransferTo replaces the process (or raises 53 when the program
+  // is missing), EndProgram throws ProgramEnded.
+  [[noreturn]] void TransferTo(const std::string& name);
+  [[noreturn]] void EndProgram();
+
+  // Faults. The handler is called with every error of a guarded operation; returning means
+  // "retry the operation", throwing abandons it.
+  using FaultHandler = std::function<void(const BasicError&)>;
+  void SetFaultHandler(FaultHandler handler) { handler_ = std::move(handler); }
+  // The nth next operation of that kind (1: the very next) fails with the error, once.
+  void InjectFault(Operation op, int errorNumber, int nth = 1);
+
+  template <class Op>
+  auto Guarded(Operation kind, Op&& op) -> decltype(op()) {
+    for (;;) {
+      try {
+        RaiseInjected(kind);
+        return op();
+      } catch (const BasicError& e) {
+        if (!handler_) throw;
+        handler_(e);
+      }
+    }
+  }
+
+ private:
+  void RaiseInjected(Operation kind);
+  class PrinterStream;
+  Backend& backend_;
+  PrinterPort& printer_;
+  Screen screen_;
+  FileTable files_;
+  std::string programFolder_;
+  FaultHandler handler_;
+  std::unique_ptr<PrinterStream> printerStream_;
+  std::multimap<Operation, std::pair<int, int>> injected_;  // kind -> {countdown, error}
+};
+
+// The file in the folder whose name matches in any letter case; "" when there is none or the
+// name could leave the folder.
+std::string FindInFolder(const std::string& folder, const std::string& name);
+
+}  // namespace console

@@ -1,0 +1,42 @@
+#pragma once
+// Run-time errors by number, as every service of the console raises them.
+#include <stdexcept>
+#include <string>
+
+namespace console {
+
+enum ErrorNumber : int {
+  kIllegalFunctionCall = 5,
+  kOverflow = 6,
+  kDeviceTimeout = 24,
+  kDeviceFault = 25,
+  kOutOfPaper = 27,
+  kBadFileNumber = 52,
+  kFileNotFound = 53,
+  kDiskFull = 61,
+  kInputPastEnd = 62,
+  kPermissionDenied = 70,
+  kDiskNotReady = 71,
+  kDiskMediaError = 72,
+};
+
+// The error's own text, such as "File not found"; "Unprintable error" for a number without one.
+const char* ErrorText(int number);
+
+struct BasicError : std::runtime_error {
+  explicit BasicError(int number);
+  int number;
+};
+
+[[noreturn]] void Raise(int number);
+
+// An operating-system failure (an errno value) as the error the programs know.
+int ErrorFromErrno(int err);
+[[noreturn]] void RaiseFromErrno(int err);
+
+// Thrown to end the program (EndProgram, or a transfer on the headless backend); never trapped.
+struct ProgramEnded {
+  int status = 0;
+};
+
+}  // namespace console

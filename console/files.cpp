@@ -1,0 +1,296 @@
+#include "console/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+#include "console/errors.h"
+
+namespace console {
+
+namespace {
+
+class TextOutputStream : public OutputStream {
+ public:
+  TextOutputStream() : OutputStream(0) {}
+  Bytes bytes;
+
+ protected:
+  void PutByte(unsigned char byte) override { bytes += static_cast<char>(byte); }
+  void PutLineEnd() override { bytes += "\r\n"; }
+};
+
+bool IsSafeName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t n = offset >= 0 ? pwrite(fd, data, size, offset) : write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFromErrno(errno);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    if (offset >= 0) offset += n;
+  }
+}
+
+std::size_t ReadUpTo(int fd, char* data, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pread(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFromErrno(errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+void SyncDirectory(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+struct FileTable::OpenFile {
+  int fd = -1;
+  int recordLength = 0;
+  std::string path;
+  bool isText = false;
+  TextMode mode = TextMode::Input;
+  TextInput input;
+  TextOutputStream output;
+  ~OpenFile() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
+FileTable::~FileTable() = default;
+
+std::string FileTable::Resolve(const std::string& name) const {
+  if (!IsSafeName(name)) return "";
+  std::string match;
+  if (DIR* dir = opendir(folder_.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const char* candidate = entry->d_name;
+      if (strcasecmp(candidate, name.c_str()) != 0) continue;
+      // Prefer the spelling asked for, then the first in byte order, so the choice is stable.
+      if (name == candidate) {
+        match = candidate;
+        break;
+      }
+      if (match.empty() || match > candidate) match = candidate;
+    }
+    closedir(dir);
+  }
+  return folder_ + "/" + (match.empty() ? name : match);
+}
+
+bool FileTable::Exists(const std::string& name) const {
+  const std::string path = Resolve(name);
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+std::string FileTable::PathForNew(const std::string& name) const {
+  const std::string path = Resolve(name);
+  if (path.empty()) Raise(kFileNotFound);
+  return path;
+}
+
+FileTable::OpenFile& FileTable::Channel(int channel) {
+  auto it = open_.find(channel);
+  if (it == open_.end()) Raise(kBadFileNumber);
+  return *it->second;
+}
+
+void FileTable::OpenRecordFile(const std::string& name, int channel, int recordLength) {
+  if (IsOpen(channel) || recordLength <= 0) Raise(kBadFileNumber);
+  auto file = std::make_unique<OpenFile>();
+  file->path = PathForNew(name);
+  file->fd = open(file->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file->fd < 0) RaiseFromErrno(errno);
+  file->recordLength = recordLength;
+  open_[channel] = std::move(file);
+}
+
+void FileTable::ReadRecord(int channel, int n, Bytes& buffer) {
+  OpenFile& f = Channel(channel);
+  if (f.isText || n < 1) Raise(kBadFileNumber);
+  Bytes record(static_cast<std::size_t>(f.recordLength), '\0');
+  ReadUpTo(f.fd, record.data(), record.size(), static_cast<off_t>(n - 1) * f.recordLength);
+  buffer = std::move(record);
+}
+
+void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
+  OpenFile& f = Channel(channel);
+  if (f.isText || n < 1) Raise(kBadFileNumber);
+  Bytes record = buffer;
+  record.resize(static_cast<std::size_t>(f.recordLength), '\0');
+  WriteAll(f.fd, record.data(), record.size(), static_cast<off_t>(n - 1) * f.recordLength);
+}
+
+int32_t FileTable::FileLength(int channel) {
+  OpenFile& f = Channel(channel);
+  if (f.isText) return static_cast<int32_t>(f.mode == TextMode::Input ? f.input.data.size()
+                                                                      : f.output.bytes.size());
+  struct stat st;
+  if (fstat(f.fd, &st) != 0) RaiseFromErrno(errno);
+  return static_cast<int32_t>(std::min<off_t>(st.st_size, INT32_MAX));
+}
+
+int FileTable::RecordLength(int channel) { return Channel(channel).recordLength; }
+
+Bytes FileTable::ReadAll(int channel) {
+  OpenFile& f = Channel(channel);
+  const int32_t length = FileLength(channel);
+  Bytes all(static_cast<std::size_t>(length), '\0');
+  all.resize(ReadUpTo(f.fd, all.data(), all.size(), 0));
+  return all;
+}
+
+void FileTable::Sync(int channel) {
+  OpenFile& f = Channel(channel);
+  if (f.fd >= 0 && fsync(f.fd) != 0) RaiseFromErrno(errno);
+}
+
+void FileTable::OpenTextFile(const std::string& name, int channel, TextMode mode) {
+  if (IsOpen(channel)) Raise(kBadFileNumber);
+  auto file = std::make_unique<OpenFile>();
+  file->isText = true;
+  file->mode = mode;
+  file->path = PathForNew(name);
+  if (mode == TextMode::Input) {
+    const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RaiseFromErrno(errno);
+    file->fd = fd;
+    struct stat st;
+    if (fstat(fd, &st) != 0) RaiseFromErrno(errno);
+    if (S_ISDIR(st.st_mode)) Raise(kFileNotFound);
+    char chunk[65536];
+    for (;;) {
+      const ssize_t n = read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) RaiseFromErrno(errno);
+      if (n == 0) break;
+      file->input.data.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+  open_[channel] = std::move(file);
+}
+
+TextInput& FileTable::Input(int channel) {
+  OpenFile& f = Channel(channel);
+  if (!f.isText || f.mode != TextMode::Input) Raise(kBadFileNumber);
+  return f.input;
+}
+
+OutputStream& FileTable::Output(int channel) {
+  OpenFile& f = Channel(channel);
+  if (!f.isText || f.mode != TextMode::Output) Raise(kBadFileNumber);
+  return f.output;
+}
+
+bool FileTable::AtEndOfFile(int channel) {
+  OpenFile& f = Channel(channel);
+  if (f.isText) return f.mode == TextMode::Input ? f.input.AtEnd() : true;
+  return true;
+}
+
+void FileTable::Close(int channel) {
+  auto it = open_.find(channel);
+  if (it == open_.end()) return;
+  OpenFile& f = *it->second;
+  if (f.isText && f.mode == TextMode::Output) ReplaceFileAtomically(f.path, f.output.bytes);
+  open_.erase(it);
+}
+
+void FileTable::CloseAll() {
+  while (!open_.empty()) Close(open_.begin()->first);
+}
+
+void FileTable::Delete(const std::string& name) {
+  const std::string path = Resolve(name);
+  struct stat st;
+  if (path.empty() || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) Raise(kFileNotFound);
+  if (unlink(path.c_str()) != 0) RaiseFromErrno(errno);
+}
+
+void FileTable::Rename(const std::string& from, const std::string& to) {
+  const std::string source = Resolve(from);
+  const std::string target = PathForNew(to);
+  if (source.empty() || !Exists(from)) Raise(kFileNotFound);
+  if (rename(source.c_str(), target.c_str()) != 0) RaiseFromErrno(errno);
+  SyncDirectory(folder_);
+}
+
+void FileTable::LinkOrCopy(const std::string& from, const std::string& to) {
+  const std::string source = Resolve(from);
+  const std::string target = PathForNew(to);
+  if (source.empty() || !Exists(from)) Raise(kFileNotFound);
+  if (link(source.c_str(), target.c_str()) == 0) {
+    SyncDirectory(folder_);
+    return;
+  }
+  const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) RaiseFromErrno(errno);
+  Bytes all;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = read(in, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    all.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(in);
+  ReplaceFileAtomically(target, all);
+}
+
+void ReplaceFileAtomically(const std::string& path, const Bytes& bytes) {
+  std::string temp = path + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) RaiseFromErrno(errno);
+  try {
+    WriteAll(fd, bytes.data(), bytes.size(), -1);
+    if (fsync(fd) != 0) RaiseFromErrno(errno);
+  } catch (...) {
+    close(fd);
+    unlink(name.data());
+    throw;
+  }
+  close(fd);
+
+  chmod(name.data(), 0644);
+  if (rename(name.data(), path.c_str()) != 0) {
+    const int err = errno;
+    unlink(name.data());
+    RaiseFromErrno(err);
+  }
+  SyncDirectory(DirectoryOf(path));
+}
+
+}  // namespace console

@@ -1,0 +1,78 @@
+#pragma once
+// Files of the data folder: names matched without regard to letter case, record files read and
+// written whole-record through descriptors, text files read whole and written atomically.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "console/output_stream.h"
+#include "console/text.h"
+
+namespace console {
+
+enum class TextMode { Input, Output };
+
+// A text file open for input: the whole file in memory, read byte by byte.
+struct TextInput {
+  Bytes data;
+  std::size_t pos = 0;
+  bool AtEnd() const { return pos >= data.size() || data[pos] == 26; }
+  int Peek() const { return AtEnd() ? -1 : static_cast<unsigned char>(data[pos]); }
+  int Get() { return AtEnd() ? -1 : static_cast<unsigned char>(data[pos++]); }
+};
+
+class FileTable {
+ public:
+  explicit FileTable(std::string folder);
+  ~FileTable();
+  FileTable(const FileTable&) = delete;
+  FileTable& operator=(const FileTable&) = delete;
+
+  const std::string& Folder() const { return folder_; }
+  // The path of an existing file of the folder whose name matches in any letter case, or
+  // the folder joined with the name as given. A name that could leave the folder ("/",
+  // ".", "..", empty) resolves to "".
+  std::string Resolve(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+  void OpenRecordFile(const std::string& name, int channel, int recordLength);
+  // Fills buffer with record n (from 1); bytes past the end of the file read as zero bytes.
+  void ReadRecord(int channel, int n, Bytes& buffer);
+  void WriteRecord(int channel, int n, const Bytes& buffer);
+  int32_t FileLength(int channel);
+  int RecordLength(int channel);
+  // The whole file in one read (the indexing pass).
+  Bytes ReadAll(int channel);
+  // Flushes a record file to the disk.
+  void Sync(int channel);
+
+  void OpenTextFile(const std::string& name, int channel, TextMode mode);
+  TextInput& Input(int channel);
+  OutputStream& Output(int channel);
+  bool AtEndOfFile(int channel);
+
+  // Closing an output text file puts its bytes in place atomically; on failure the channel
+  // stays open so that the close can be tried again.
+  void Close(int channel);
+  void CloseAll();
+  bool IsOpen(int channel) const { return open_.count(channel) != 0; }
+
+  void Delete(const std::string& name);
+  void Rename(const std::string& from, const std::string& to);
+  // Makes `to` a second name of `from` (a copy where links cannot be made); `to` must not exist.
+  void LinkOrCopy(const std::string& from, const std::string& to);
+
+  struct OpenFile;
+
+ private:
+  OpenFile& Channel(int channel);
+  std::string PathForNew(const std::string& name) const;
+  std::string folder_;
+  std::map<int, std::unique_ptr<OpenFile>> open_;
+};
+
+// Writes bytes to a new file beside path, flushes it to the disk and renames it over path.
+void ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
+
+}  // namespace console

@@ -1,0 +1,75 @@
+#pragma once
+// The backend tests drive programs with: keys from a script, a clock that moves only when the
+// program waits, the printer captured as bytes, transfers recorded instead of made.
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/printer_port.h"
+
+namespace console {
+
+// Raised when a program waits for a key after the script has run out: the test fails
+// instead of hanging.
+struct ScriptExhausted : std::logic_error {
+  ScriptExhausted() : std::logic_error("the key script ran out while the program waited for a key") {}
+};
+
+namespace keys {
+// PollKey forms of the keys the programs test, for writing scripts.
+inline const Bytes kEnter = "\r", kEsc = "\x1b", kBackspace = "\b", kTab = "\t";
+inline const Bytes kHome{'\0', 71}, kUp{'\0', 72}, kPgUp{'\0', 73}, kLeft{'\0', 75},
+    kRight{'\0', 77}, kEnd{'\0', 79}, kDown{'\0', 80}, kPgDn{'\0', 81}, kIns{'\0', 82},
+    kDel{'\0', 83}, kF1{'\0', 59};
+}  // namespace keys
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  // Script: each key is one PollKey result.
+  void Type(const Bytes& key) { script_.push_back(key); }
+  // Each character of the text as one key.
+  void TypeText(const std::string& text);
+  // Lets the clock run while the program waits, before the next scripted key.
+  void Pause(int ms) { script_.push_back(ms); }
+  std::size_t KeysLeft() const;
+
+  void SetTime(const LocalTime& time);
+  LocalTime Now() override;
+
+  void Present(const Screen& screen) override;
+  std::optional<Bytes> ReadKey(int timeoutMs) override;
+  void Bell() override { ++bells; }
+  void Tone(int hertz, int ticks) override { tones.push_back({hertz, ticks}); }
+  void SleepMs(int ms) override { Advance(ms); }
+  [[noreturn]] void Exec(const std::string& path) override;
+
+  int bells = 0;
+  std::vector<std::pair<int, int>> tones;
+  std::vector<std::string> execs;  // paths the program asked to be replaced by
+  int presents = 0;
+
+ private:
+  void Advance(long long ms);
+  std::deque<std::variant<Bytes, int>> script_;
+  long long millis_ = 0;  // since 0001-01-01 00:00, proleptic Gregorian, local time
+};
+
+// Captures printouts; faults queued with Fail are raised by the next sends, one each.
+class CapturedPrinter : public PrinterPort {
+ public:
+  void Send(const Bytes& bytes) override;
+  void EndJob() override { ++jobs; }
+  void Fail(int errorNumber) { faults_.push_back(errorNumber); }
+  Bytes bytes;
+  int jobs = 0;
+
+ private:
+  std::deque<int> faults_;
+};
+
+}  // namespace console

@@ -1,0 +1,122 @@
+#include "console/numbers.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/errors.h"
+
+namespace console {
+
+Bytes IntegerText(int value) {
+  Bytes digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+Bytes PrintedInteger(int value) { return IntegerText(value) + " "; }
+
+namespace {
+
+// Seven significant digits of |value| without trailing zeros, and the decimal exponent of the first.
+void SignificantDigits(float value, Bytes& digits, int& exponent) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(value)));
+  // buf is d.dddddde[+-]xx
+  digits = Bytes(1, buf[0]) + Bytes(buf + 2, 6);
+  exponent = std::atoi(buf + 9);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+Bytes PlainForm(const Bytes& digits, int exponent) {
+  const int count = static_cast<int>(digits.size());
+  if (exponent >= 0) {
+    Bytes whole = digits.substr(0, std::min(count, exponent + 1));
+    whole.resize(exponent + 1, '0');
+    Bytes fraction = count > exponent + 1 ? digits.substr(exponent + 1) : "";
+    return fraction.empty() ? whole : whole + "." + fraction;
+  }
+  return "." + Bytes(-exponent - 1, '0') + digits;
+}
+
+Bytes ExponentForm(const Bytes& digits, int exponent) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  Bytes mantissa = digits.substr(0, 1);
+  if (digits.size() > 1) mantissa += "." + digits.substr(1);
+  return mantissa + buf;
+}
+
+}  // namespace
+
+Bytes RealDigits(float value) {
+  if (value == 0.0f) return "0";
+  Bytes digits;
+  int exponent = 0;
+  SignificantDigits(value, digits, exponent);
+  const int placesAfterPoint = static_cast<int>(digits.size()) - 1 - exponent;
+  const bool plain = exponent + 1 <= 7 && placesAfterPoint <= 7;
+  Bytes body = plain ? PlainForm(digits, exponent) : ExponentForm(digits, exponent);
+  return value < 0 ? "-" + body : body;
+}
+
+Bytes PrintedReal(float value) {
+  Bytes body = RealDigits(value);
+  return (body[0] == '-' ? "" : " ") + body + " ";
+}
+
+namespace {
+
+bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double NumberValue(std::string_view text) {
+  // Gather the number's characters, dropping the ignored ones, then let strtod read them.
+  Bytes number;
+  bool digitSeen = false, pointSeen = false, exponentSeen = false;
+  for (char c : text) {
+    if (IsIgnoredInNumber(c)) continue;
+    const bool atStart = number.empty();
+    const bool afterE = !number.empty() && (number.back() == 'E');
+    if (IsDigit(c)) {
+      digitSeen = true;
+    } else if ((c == '+' || c == '-') && (atStart || afterE)) {
+    } else if (c == '.' && !pointSeen && !exponentSeen) {
+      pointSeen = true;
+    } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && digitSeen && !exponentSeen) {
+      exponentSeen = true;
+      c = 'E';
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digitSeen) return 0.0;
+  // A dangling exponent mark or sign reads as if absent.
+  while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-'))
+    number.pop_back();
+  return std::strtod(number.c_str(), nullptr);
+}
+
+double RoundHalfEven(double value) {
+  const int previous = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(value);
+  std::fesetround(previous);
+  return rounded;
+}
+
+bool FitsInt16(double value) {
+  const double r = RoundHalfEven(value);
+  return r >= -32768.0 && r <= 32767.0;
+}
+
+int16_t ToInt16(double value) {
+  if (!FitsInt16(value)) Raise(kOverflow);
+  return static_cast<int16_t>(RoundHalfEven(value));
+}
+
+}  // namespace console

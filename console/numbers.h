@@ -1,0 +1,29 @@
+#pragma once
+// Number forms shared by the screen, the printer and text files, and the conversions back.
+#include <cstdint>
+#include <string_view>
+
+#include "console/text.h"
+
+namespace console {
+
+// Sign position and digits: " 5", "-12", " 0".
+Bytes IntegerText(int value);
+// IntegerText followed by the one trailing blank every written number carries.
+Bytes PrintedInteger(int value);
+// A single-precision real in the written form without sign position or trailing blank:
+// "0", ".25", "-1.5", "1.234568E+08".
+Bytes RealDigits(float value);
+// The written form of a real: sign position, RealDigits, trailing blank.
+Bytes PrintedReal(float value);
+
+// The number the text begins with; blanks, tabs, CR and LF inside it are ignored; 0 when none.
+double NumberValue(std::string_view text);
+
+// Nearest integer, a half going to the even neighbour.
+double RoundHalfEven(double value);
+// RoundHalfEven into a signed 16-bit integer; outside its range raises error 6.
+int16_t ToInt16(double value);
+bool FitsInt16(double value);
+
+}  // namespace console
