@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "console/program_host.h"
+#include "team/game_state.h"
+
+int main() { return console::RunOnTerminal("DralGame", team::RunDralGame); }

@@ -1,0 +1,23 @@
+#pragma once
+// Lines of comma-separated fields, text in double quotes, each line ended by CR LF; read back
+// one field at a time across line ends.
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "console/console.h"
+
+namespace kit {
+
+// An integer (16-bit range), a text or a single-precision real.
+using Field = std::variant<int, console::Bytes, float>;
+
+// Writes one line of fields to a text file open for output on channel.
+void WriteFields(console::Console& con, int channel, const std::vector<Field>& fields);
+
+// The next field of a text file open for input; error 62 past the last field, error 6 for an
+// integer out of range. Both go through the console's fault handler.
+console::Bytes ReadTextField(console::Console& con, int channel);
+int16_t ReadIntegerField(console::Console& con, int channel);
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+#pragma once
+// The trap that answers run-time errors: device and disk faults the user can put right are
+// reported and the failed operation retried; a missing file and an exhausted text file go back
+// to the main menu; anything else ends the program.
+#include "kit/ui.h"
+
+namespace kit {
+
+// Thrown by the trap to abandon the running procedure; the main menu catches it and redraws.
+struct ResumeAtMainMenu {};
+
+// Installs the trap on ui's console for the rest of the run.
+void InstallErrorTrap(Ui& ui);
+
+// The help screen shown when a text file holds fewer fields than its reader expects.
+void ImportErrorScreen(Ui& ui);
+
+}  // namespace kit

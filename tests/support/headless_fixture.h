@@ -1,0 +1,56 @@
+#pragma once
+// A console on the headless backend over a fresh temporary data folder.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "console/headless.h"
+
+namespace testing_support {
+
+// Makes a fresh folder under the system's temporary folder; removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  HeadlessTest();
+
+  // Row r of the screen as UTF-8 text, trailing blanks removed.
+  std::string Row(int r) const { return con->screen().RowText(r); }
+  // Row r of the screen as its 80 code page 437 bytes.
+  std::string RowBytes(int r) const { return con->screen().RowBytes(r); }
+  std::string Screen() const { return con->screen().Dump(); }
+  // Text written at (row, column) on, as bytes.
+  std::string At(int row, int column, int length) const {
+    return RowBytes(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+  }
+
+  // Runs the program until it ends (true) or waits for a key after the script has run out
+  // (false); the screen, files and printer are then there to inspect.
+  bool RunProgram(const std::function<void(console::Console&)>& program);
+
+  TempFolder data;
+  TempFolder programs;
+  console::HeadlessBackend backend;
+  console::CapturedPrinter printer;
+  std::unique_ptr<console::Console> con;
+};
+
+}  // namespace testing_support
