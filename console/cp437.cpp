@@ -66,21 +66,26 @@ const std::array<std::string, 256>& Utf8Table() {
   return table;
 }
 
-char AsciiStandIn(unsigned char b) {
-  if (b >= 32 && b < 127) return static_cast<char>(b);
-  if (b == 0) return ' ';
-  if (b == 179 || b == 186) return '|';
-  if (b == 196 || b == 205) return '-';
-  if ((b >= 180 && b <= 218) ) return '+';
-  if (b >= 176 && b <= 178) return '#';
-  if (b >= 219 && b <= 223) return '#';
-  if (b == 24) return '^';
-  if (b == 25) return 'v';
-  if (b == 26 || b == 16) return '>';
-  if (b == 27 || b == 17) return '<';
-  const char32_t cp = kUnicode[b];
-  return cp < 128 ? static_cast<char>(cp) : '?';
-}
+// One printable ASCII character per byte: lines become | - +, shades and blocks #, accented
+// letters their plain letter.
+constexpr char kAsciiStandIns[] =
+    " oo*****#o#oo***"
+    "><|!PS-|^v><L-^v"
+    " !\"#$%&'()*+,-./"
+    "0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNO"
+    "PQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmno"
+    "pqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--?" "?!<>"
+    "###|++++++|+++++"
+    "++++-++++++++-++"
+    "+++++++++++#####"
+    "aBGpSsutFOOd8fen"
+    "=+><()/~o..vn2# ";
+static_assert(sizeof kAsciiStandIns == 257);
 
 }  // namespace
 
@@ -88,7 +93,7 @@ char32_t Cp437ToUnicode(unsigned char byte) { return kUnicode[byte]; }
 
 const std::string& Cp437ToUtf8(unsigned char byte) { return Utf8Table()[byte]; }
 
-char Cp437ToAscii(unsigned char byte) { return AsciiStandIn(byte); }
+char Cp437ToAscii(unsigned char byte) { return kAsciiStandIns[byte]; }
 
 std::optional<unsigned char> UnicodeToCp437(char32_t codePoint) {
   static const std::unordered_map<char32_t, unsigned char> reverse = [] {

@@ -1,0 +1,52 @@
+#pragma once
+// Turns the bytes a terminal sends for keys into PollKey results: one character for an
+// ordinary key, or code 0 and the PC scan code for a key with no character.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/text.h"
+
+namespace console {
+
+enum class DecodeStatus {
+  Key,         // key holds one PollKey result
+  Incomplete,  // the bytes so far may begin a longer sequence or character
+  Swallowed,   // a sequence with no key of ours (unknown or unsupported): dropped whole
+  Refused,     // a typed character that has no code page 437 byte
+};
+
+struct DecodeStep {
+  DecodeStatus status;
+  std::size_t consumed = 0;  // bytes of the input this step used (0 when Incomplete)
+  Bytes key;
+};
+
+// Decodes the key at the start of bytes (not empty). utf8: typed characters outside ASCII
+// arrive as UTF-8; otherwise as single Latin-1 bytes.
+DecodeStep DecodeKey(std::string_view bytes, bool utf8);
+
+struct DecodedKeys {
+  std::vector<Bytes> keys;
+  int refused = 0;
+};
+
+// Keeps the tail of a sequence that arrived cut short until the rest comes, or until the
+// caller says the Esc delay has passed with nothing more (Expire).
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+  DecodedKeys Feed(std::string_view bytes);
+  // No byte followed within the Esc delay: a lone Esc is the Esc key, any other unfinished
+  // sequence or character is dropped.
+  DecodedKeys Expire();
+  bool Pending() const { return !pending_.empty(); }
+
+ private:
+  void Drain(DecodedKeys& out);
+  bool utf8_;
+  std::string pending_;
+};
+
+}  // namespace console
