@@ -1,0 +1,123 @@
+#include "console/printer_path.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <linux/major.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/errors.h"
+
+namespace console {
+
+namespace {
+
+// Parallel ports and USB printers both answer LPGETSTATUS with the port's status lines.
+bool ReportsLineStatus(dev_t device) {
+  const unsigned int maj = major(device);
+  return maj == LP_MAJOR || (maj == USB_CHAR_MAJOR && minor(device) < 16);
+}
+
+void CutBack(int fd, off_t size) {
+  while (ftruncate(fd, size) != 0 && errno == EINTR) {
+  }
+}
+
+bool UnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
+
+int ErrorFor(PathPrinter::Kind kind, const WriteResult& result) {
+  if (result.stalled) return kDeviceTimeout;
+  switch (kind) {
+    case PathPrinter::Kind::File:
+      return ErrorFromErrno(result.error);
+    case PathPrinter::Kind::Device:
+      // The printer drivers say ENOSPC for paper out and EIO for off line or in error.
+      return result.error == ENOSPC ? kOutOfPaper : kDeviceFault;
+    case PathPrinter::Kind::Fifo:
+      break;
+  }
+  return kDeviceFault;
+}
+
+}  // namespace
+
+PathPrinter::PathPrinter(std::function<std::string()> locate, std::chrono::milliseconds stall)
+    : locate_(std::move(locate)), stall_(stall) {}
+
+PathPrinter::~PathPrinter() { Close(); }
+
+void PathPrinter::Open() {
+  const std::string path = locate_();
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    // Nothing is ever created among the devices: a missing one is a printer not plugged in.
+    if (UnderDev(path)) Raise(kDeviceFault);
+    if (errno != ENOENT) RaiseFromErrno(errno);
+    kind_ = Kind::File;
+  } else if (S_ISREG(st.st_mode)) {
+    kind_ = Kind::File;
+  } else if (S_ISCHR(st.st_mode)) {
+    kind_ = Kind::Device;
+  } else if (S_ISFIFO(st.st_mode)) {
+    kind_ = Kind::Fifo;
+  } else {
+    Raise(kDeviceFault);
+  }
+
+  // Non-blocking throughout: a named pipe without a reader fails at once (ENXIO) instead of
+  // hanging, and the printer drivers skip their own waiting so that the stall limit applies.
+  int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (kind_ == Kind::File) flags |= O_APPEND | O_CREAT;
+  const int fd = open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    if (kind_ == Kind::File) RaiseFromErrno(errno);
+    Raise(kDeviceFault);
+  }
+  fd_ = fd;
+  reportsStatus_ = kind_ == Kind::Device && ReportsLineStatus(st.st_rdev);
+}
+
+void PathPrinter::CheckDeviceStatus() const {
+  int status = 0;
+  if (ioctl(fd_, LPGETSTATUS, &status) != 0) return;  // the driver keeps it to itself
+  if (status & LP_POUTPA) Raise(kOutOfPaper);
+  // Select is high while on line; the error line is active low, so both bits set is well.
+  if (!(status & LP_PSELECD) || !(status & LP_PERRORP)) Raise(kDeviceFault);
+}
+
+void PathPrinter::Send(const Bytes& bytes) {
+  if (fd_ < 0) Open();
+  try {
+    if (reportsStatus_) CheckDeviceStatus();
+  } catch (const BasicError&) {
+    Close();
+    throw;
+  }
+  off_t before = 0;
+  if (kind_ == Kind::File) {
+    struct stat st;
+    if (fstat(fd_, &st) == 0) before = st.st_size;
+  }
+  const WriteResult result = WriteAll(fd_, bytes, stall_);
+  if (result.Ok()) return;
+  // The caller sends the whole statement again after a failure. A file is cut back to what it
+  // held before, so nothing is printed twice; bytes a device or a pipe has already taken
+  // cannot be called back and are printed again by the retry.
+  if (kind_ == Kind::File) CutBack(fd_, before);
+  Close();
+  Raise(ErrorFor(kind_, result));
+}
+
+void PathPrinter::EndJob() { Close(); }
+
+void PathPrinter::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  reportsStatus_ = false;
+}
+
+}  // namespace console

@@ -1,0 +1,40 @@
+#pragma once
+// A printer reached by a path: a file the printouts are appended to, a printer device, or a
+// named pipe a print server reads. What the path is gets decided afresh at every job, so a
+// printer plugged in or a server started later is found.
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "console/printer_port.h"
+#include "console/printer_write.h"
+
+namespace console {
+
+class PathPrinter : public PrinterPort {
+ public:
+  // locate gives the path at the start of each job.
+  explicit PathPrinter(std::function<std::string()> locate,
+                       std::chrono::milliseconds stall = kPrinterStall);
+  ~PathPrinter() override;
+  PathPrinter(const PathPrinter&) = delete;
+  PathPrinter& operator=(const PathPrinter&) = delete;
+
+  void Send(const Bytes& bytes) override;
+  void EndJob() override;
+
+  enum class Kind { File, Device, Fifo };
+
+ private:
+  void Open();
+  void CheckDeviceStatus() const;
+  void Close();
+
+  std::function<std::string()> locate_;
+  std::chrono::milliseconds stall_;
+  int fd_ = -1;
+  Kind kind_ = Kind::File;
+  bool reportsStatus_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,94 @@
+#include "console/printer_write.h"
+
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <thread>
+
+namespace console {
+
+namespace {
+
+// Holds SIGPIPE back for the duration of a write, then swallows the one the write raised.
+// A SIGPIPE that was already waiting before is left for its owner.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipeOnly_);
+    sigaddset(&pipeOnly_, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipeOnly_, &saved_);
+  }
+  ~SigpipeHeld() {
+    if (!wasPending_) {
+      const timespec now{};
+      while (sigtimedwait(&pipeOnly_, nullptr, &now) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipeOnly_;
+  sigset_t saved_;
+  bool wasPending_ = false;
+};
+
+}  // namespace
+
+WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall) {
+  using Clock = std::chrono::steady_clock;
+  SigpipeHeld held;
+  WriteResult result;
+  auto lastProgress = Clock::now();
+  bool refusedAfterReady = false;
+  while (result.written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + result.written, bytes.size() - result.written);
+    if (n > 0) {
+      result.written += static_cast<std::size_t>(n);
+      lastProgress = Clock::now();
+      refusedAfterReady = false;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      result.error = errno;
+      return result;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        stall - (Clock::now() - lastProgress));
+    if (left.count() <= 0) {
+      result.stalled = true;
+      return result;
+    }
+    // Some printer drivers cannot be polled and always report ready; do not spin on them.
+    if (refusedAfterReady) {
+      std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+      refusedAfterReady = false;
+      continue;
+    }
+    pollfd p{fd, POLLOUT, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) {
+      result.error = errno;
+      return result;
+    }
+    if (ready == 0) {
+      result.stalled = true;
+      return result;
+    }
+    refusedAfterReady = ready > 0;
+  }
+  return result;
+}
+
+}  // namespace console
