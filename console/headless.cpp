@@ -65,7 +65,10 @@ LocalTime HeadlessBackend::Now() {
 
 void HeadlessBackend::Advance(long long ms) { millis_ += ms; }
 
-void HeadlessBackend::Present(const Screen&) { ++presents; }
+void HeadlessBackend::Present(const Screen& screen) {
+  ++presents;
+  shown_ = screen;
+}
 
 std::optional<Bytes> HeadlessBackend::ReadKey(int timeoutMs) {
   if (script_.empty()) {
@@ -76,6 +79,7 @@ std::optional<Bytes> HeadlessBackend::ReadKey(int timeoutMs) {
   if (auto* key = std::get_if<Bytes>(&front)) {
     Bytes k = *key;
     script_.pop_front();
+    if (recordScreens) screenAtKey.push_back(shown_.Dump());
     return k;
   }
   int& pause = std::get<int>(front);

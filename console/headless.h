@@ -52,10 +52,16 @@ class HeadlessBackend : public Backend {
   std::vector<std::pair<int, int>> tones;
   std::vector<std::string> execs;  // paths the program asked to be replaced by
   int presents = 0;
+  // The screen as last presented, i.e. as the user saw it while the program waited.
+  const Screen& Shown() const { return shown_; }
+  // With recordScreens, the dump of the shown screen at every key the program reads.
+  bool recordScreens = false;
+  std::vector<std::string> screenAtKey;
 
  private:
   void Advance(long long ms);
   std::deque<std::variant<Bytes, int>> script_;
+  Screen shown_;
   long long millis_ = 0;  // since 0001-01-01 00:00, proleptic Gregorian, local time
 };
 
