@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "team/game_record.h"
 
 namespace team {
 
@@ -21,9 +22,25 @@ struct TeamTotals {
   // Every number, indexed by TotalField (the LastGameDate slot is unused).
   std::array<int16_t, kTotalFieldCount> numbers{};
   console::Bytes lastGameDate;
+  bool operator==(const TeamTotals&) const = default;
 };
 
 // Rewrites "DralGame.seq" whole with the totals line 18 times.
 void WriteTotalsFile(console::Console& con, const TeamTotals& totals);
+// The values of the file's last line, read to the end of the file (the screen and printout).
+TeamTotals ReadLatestTotals(console::Console& con);
+// The values of the 18th line; exactly 18 lines are read (the update).
+TeamTotals ReadTotalsForUpdate(console::Console& con);
+
+enum class TotalsOutcome { Fits, GameNumberOutOfRange, TotalOutOfRange };
+
+struct TotalsUpdate {
+  TotalsOutcome outcome = TotalsOutcome::Fits;
+  TeamTotals totals;  // meaningful only when outcome is Fits
+};
+
+// The totals with one more game added in and both averages derived from the new sums. Nothing
+// is changed when a value would leave the signed 16-bit range.
+TotalsUpdate AddGameToTotals(const TeamTotals& before, const GameRecord& game);
 
 }  // namespace team

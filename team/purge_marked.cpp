@@ -1,0 +1,81 @@
+// Main-menu choice 5: copies the unmarked records in key order into a work file that takes the
+// game file's place; the old file is kept as the backup.
+#include <string>
+
+#include "kit/screen_helpers.h"
+#include "team/screens.h"
+#include "team/team_keys.h"
+
+namespace team {
+
+namespace {
+
+constexpr const char* kWorkFileName = "DraFILT.DAT";
+constexpr const char* kBackupFileName = "DralGame.BAK";
+constexpr int kWorkChannel = 2;
+
+bool ConfirmAtWarning(GameState& state) {
+  console::Console& con = state.con();
+  kit::ClearWorkArea(con);
+  kit::CenterText(con, 2, "   D E L E T E  P L A Y E R   R E C O R D S   ");
+  kit::DrawBox(con, kit::kSingleLine, 7, 25, 9, 56);
+  kit::CenterText(con, 8, ">>> W A R N I N G <<<");
+  kit::CenterText(con, 11, std::string("This procedure filters ") + kGameFileName + ", removing ");
+  kit::CenterText(con, 12, "all records marked for deletion. Copy records marked ");
+  kit::CenterText(con, 13, "for deletion to the printer if the information they ");
+  kit::CenterText(con, 14, "contain will be needed subsequently ");
+  kit::CenterText(con, 16, std::string("Press <Enter> to delete ") + kGameFileName + ", ");
+  kit::CenterText(con, 17, "Press <Esc> to return to Main Menu  ");
+  for (;;) {
+    kit::WaitKeyWithClock(state.ui);
+    if (state.ui.LastKey == key::kEnter) return true;
+    if (state.ui.LastKey == key::kEsc) return false;
+  }
+}
+
+// Returns the number of records kept.
+int CopyUnmarked(GameState& state) {
+  console::Console& con = state.con();
+  if (con.FileExists(kWorkFileName)) con.DeleteFile(kWorkFileName);
+  con.OpenRecordFile(kWorkFileName, kWorkChannel, kGameRecordLength);
+  int output = 1;
+  for (int position = 1; position <= state.RecordCount(); ++position) {
+    con.MoveCursor(6, 20);
+    con.WriteText("Checking Record Number:");
+    con.WriteInteger(position, true);
+    state.LastKeyName = console::TrimRight(state.index.Key(position));
+    con.ReadRecord(kGameChannel, state.index.RecordNumber(position), state.buffer.bytes);
+    if (!state.buffer.IsMarked()) con.WriteRecord(kWorkChannel, output++, state.buffer.bytes);
+  }
+  // On disk before any name changes, so the new file is whole whenever it is in place.
+  con.SyncFile(kWorkChannel);
+  return output - 1;
+}
+
+// At every moment "DralGame.DAT" names either the old file or the new one.
+void RotateFiles(console::Console& con) {
+  con.CloseAll();
+  if (con.FileExists(kBackupFileName)) con.DeleteFile(kBackupFileName);
+  con.LinkOrCopyFile(kGameFileName, kBackupFileName);
+  con.RenameFile(kWorkFileName, kGameFileName);
+}
+
+}  // namespace
+
+void DeleteMarkedRecords(GameState& state) {
+  if (!ConfirmAtWarning(state)) return;
+  console::Console& con = state.con();
+  kit::ClearWorkArea(con);
+  const int kept = CopyUnmarked(state);
+  con.MoveCursor(10, 20);
+  con.WriteText(kGameFileName);
+  con.WriteText(" now contains");
+  con.WriteInteger(kept);
+  con.WriteText("records", true);
+  RotateFiles(con);
+  IndexGameFile(state);
+  kit::CenterText(con, 23, "Press any key to continue...");
+  kit::WaitKeyWithClock(state.ui);
+}
+
+}  // namespace team
