@@ -19,9 +19,9 @@ TeamTotals ReadTotalsLine(console::Console& con) {
 }
 
 // A read that failed part way (the trap went back to the menu) may have left the channel open.
-void OpenForReading(console::Console& con) {
+void Open(console::Console& con, console::TextMode mode) {
   con.CloseChannel(kTotalsChannel);
-  con.OpenTextFile(kTotalsFileName, kTotalsChannel, console::TextMode::Input);
+  con.OpenTextFile(kTotalsFileName, kTotalsChannel, mode);
 }
 
 }  // namespace
@@ -35,13 +35,13 @@ void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
       line.emplace_back(static_cast<int>(totals.numbers[f]));
     }
   }
-  con.OpenTextFile(kTotalsFileName, kTotalsChannel, console::TextMode::Output);
+  Open(con, console::TextMode::Output);
   for (int i = 0; i < kTotalsLines; ++i) kit::WriteFields(con, kTotalsChannel, line);
   con.CloseChannel(kTotalsChannel);
 }
 
 TeamTotals ReadLatestTotals(console::Console& con) {
-  OpenForReading(con);
+  Open(con, console::TextMode::Input);
   TeamTotals totals;
   while (!con.AtEndOfFile(kTotalsChannel)) totals = ReadTotalsLine(con);
   con.CloseChannel(kTotalsChannel);
@@ -49,7 +49,7 @@ TeamTotals ReadLatestTotals(console::Console& con) {
 }
 
 TeamTotals ReadTotalsForUpdate(console::Console& con) {
-  OpenForReading(con);
+  Open(con, console::TextMode::Input);
   TeamTotals totals;
   for (int line = 0; line < kTotalsLines; ++line) totals = ReadTotalsLine(con);
   con.CloseChannel(kTotalsChannel);
