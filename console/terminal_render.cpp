@@ -77,7 +77,7 @@ CursorShapeCodes CursorShapeCodesFor(std::string_view termType, const char* setS
 }
 
 CursesRenderer::CursesRenderer(FILE* out, FILE* in, const char* termType, bool utf8)
-    : out_(out), in_(in), utf8_(utf8) {
+    : out_(out), in_(in), utf8_(utf8), last_(ScreenImage::Of(Screen())) {
   const char* name = termType ? termType : std::getenv("TERM");
   termName_ = name ? name : "";
   Setup();

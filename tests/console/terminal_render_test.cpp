@@ -140,17 +140,17 @@ TEST_F(RenderTest, TextPaletteColoursMapToTheTerminalsColours) {
 
 TEST_F(RenderTest, CursorShapeFollowsTheModel) {
   Start("xterm-256color");
-  screen_.cursorShape = {11, 13};
-  renderer_->Present(screen_);
-  EXPECT_NE(Sent().find("\x1b[4 q"), std::string::npos);
   screen_.cursorShape = {0, 12};
-  screen_.Move(2, 2);
   renderer_->Present(screen_);
   EXPECT_NE(Sent().find("\x1b[2 q"), std::string::npos);
   screen_.cursorShape = {0, 13};  // still a block: nothing to send
   screen_.Move(2, 3);
   renderer_->Present(screen_);
   EXPECT_EQ(Sent().find(" q"), std::string::npos);
+  screen_.cursorShape = {11, 13};
+  screen_.Move(2, 2);
+  renderer_->Present(screen_);
+  EXPECT_NE(Sent().find("\x1b[4 q"), std::string::npos);
   renderer_->Suspend();
   const std::string sent = Sent();
   EXPECT_NE(sent.find("\x1b[0 q"), std::string::npos);
