@@ -260,20 +260,30 @@ TEST_F(AddGameTest, UnreadableTotalsStillStoreAndSortTheRecord) {
 
 TEST_F(AddGameTest, AGameThatWouldOverflowTheTotalsIsRefusedBeforeAnythingIsWritten) {
   const Bytes nearFull = TotalsLine({1, 9, 32760, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "");
-  WriteGames({Game("1")});
-  WriteTotals(nearFull);
-  Keys({"1", "2", keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
-  Text("8");  // at-bats: 32760 + 8
-  Keys({keys::kEnter});
-  Skip(13);
-  Keys({"Y", "k"});
-  EXPECT_FALSE(Run());
-  const std::size_t message = KeysTyped() - 1;
-  EXPECT_EQ(ShownRow(message, 22),
-            MessageRow("This game would overflow the season totals - not added"));
-  EXPECT_EQ(data.Read("DralGame.DAT"), GameFile({Game("1")}));
-  EXPECT_EQ(data.Read("DralGame.seq"), Repeat(nearFull, 18));
-  EXPECT_EQ(Row(4), ScreenRow({{19, "There are 1 records in the DralGame.DAT file"}}));
+  const struct {
+    Bytes key, atBats;
+    const char* message;
+  } cases[] = {
+      {"2", "8", "This game would overflow the season totals - not added"},  // 32760 + 8
+      {"40000", "1", "Game number too large for the season totals - not added"},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    WriteGames({Game("1")});
+    WriteTotals(nearFull);
+    Keys({"1"});
+    Text(c.key);
+    for (int field = 1; field <= 6; ++field) Keys({keys::kEnter});
+    Text(c.atBats);
+    Keys({keys::kEnter});
+    Skip(13);
+    Keys({"Y", "k"});
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(ShownRow(KeysTyped() - 1, 22), MessageRow(c.message));
+    EXPECT_EQ(data.Read("DralGame.DAT"), GameFile({Game("1")})) << c.message;
+    EXPECT_EQ(data.Read("DralGame.seq"), Repeat(nearFull, 18)) << c.message;
+    EXPECT_EQ(Row(4), ScreenRow({{19, "There are 1 records in the DralGame.DAT file"}})) << c.message;
+  }
 }
 
 TEST_F(AddGameTest, AFullGameFileRefusesTheAdd) {
