@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys typed on a real terminal reach DralGame as the keys it tests: a lower-case letter
 # that is no choice is refused, one that is a choice is taken as its capital, PgDn moves the
-# form to its last field without leaving characters behind, Esc ends the program.
+# form to its last field without leaving characters behind, a typed accented letter shows as
+# itself, Esc ends the program.
 bin=$(cd "${1:?usage: keys_reach_program_test.sh BIN_FOLDER}" && pwd)
 source "$(dirname "$0")/tmux_session.sh"
 
@@ -19,13 +20,14 @@ screen | grep -qF "or <LETTER> of selection" && fail "the refusal was not dismis
 keys p
 wait_for "Next Game Number is:  1"
 keys 7 PgDn
-keys L i o n s Enter
+keys L i ñ o n s Enter
 wait_for "Is this correct and ready to put in file?  (Y/N)"
-[[ "$(row 14)" =~ Next\ Opponent:Lions\ *║$ ]] || fail "PgDn did not reach the last field"
+[[ "$(row 14)" =~ Next\ Opponent:Liñons\ *║$ ]] || fail "PgDn did not reach the last field"
 [[ "$(row 5)" =~ Game\ Number:7\ +Date\ of\ Game:\ *║$ ]] || fail "PgDn left characters in the form"
 [[ "$(row 6)" =~ Opponent\'s\ Name:\ +Our\ Score:\ *║$ ]] || fail "PgDn left characters in the form"
 keys y
 wait_for "There are 1 records in the DralGame.DAT file"
+LC_ALL=C grep -q $'Li\xa4ons' "$work/DralGame.DAT" || fail "the accented letter was not stored as its code page byte"
 
 keys Escape
 wait_for "Thank you for using Team Statistics"
