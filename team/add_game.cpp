@@ -1,7 +1,6 @@
 // Main-menu choice 1: the form a game is typed into, then the record appended, its figures
 // added into the season totals and the index sorted again.
 #include <array>
-#include <optional>
 
 #include "kit/error_trap.h"
 #include "kit/field_editor.h"

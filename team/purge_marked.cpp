@@ -65,6 +65,11 @@ void RotateFiles(console::Console& con) {
 void DeleteMarkedRecords(GameState& state) {
   if (!ConfirmAtWarning(state)) return;
   console::Console& con = state.con();
+  // Records past the index's reach would not be copied: refuse rather than lose them.
+  if (con.FileLength(kGameChannel) / kGameRecordLength > state.RecordCount()) {
+    kit::MessageAndWait(state.ui, "Too many records to filter - nothing was deleted");
+    return;
+  }
   kit::ClearWorkArea(con);
   const int kept = CopyUnmarked(state);
   con.MoveCursor(10, 20);

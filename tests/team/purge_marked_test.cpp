@@ -136,6 +136,19 @@ TEST_F(PurgeTest, TheWarningAndEscLeaveEverythingAsItWas) {
   EXPECT_NE(Row(2).find("T E A M  S T A T I S T I C S  M E N U"), Bytes::npos);
 }
 
+TEST_F(PurgeTest, AFileLongerThanTheIndexIsNotFiltered) {
+  Bytes old = GameFile({Game("1", {}, '*')});
+  old.reserve(old.size() * (kit::kMaxRecords + 1));
+  while (old.size() < std::size_t{kGameRecordLength} * (kit::kMaxRecords + 1)) old += Game("2").bytes;
+  data.Write("DralGame.DAT", old);
+  WriteTotals(kSeason);
+  Keys({"5", keys::kEnter, "k"});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(KeysTyped() - 1, 22), MessageRow("Too many records to filter - nothing was deleted"));
+  EXPECT_TRUE(data.Read("DralGame.DAT") == old);
+  EXPECT_EQ(Files(), (std::set<std::string>{"DralGame.DAT", "DralGame.seq"}));
+}
+
 TEST_F(PurgeTest, TheBrowserSeesTheNewFile) {
   WriteGames({Game("3"), Game("1", {}, '*'), Game("2")});
   WriteTotals(kSeason);
