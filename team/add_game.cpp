@@ -84,7 +84,7 @@ const char* KeyNameProblem(const console::Bytes& key) {
   return nullptr;
 }
 
-// Runs the form until the user confirms; false when a key error sends it back to the start.
+// One pass of the form: true when confirmed; false when a key error or the answer N starts it over.
 bool FillForm(GameState& state) {
   console::Console& con = state.con();
   DrawForm(state);
