@@ -51,7 +51,9 @@ Bytes ExponentForm(const Bytes& digits, int exponent) {
 }  // namespace
 
 Bytes RealDigits(float value) {
-  if (value == 0.0f) return "0";
+  // No computation of the programs yields infinity or NaN; should one arrive, it is not a
+  // number any reader could take back, so it is written as 0.
+  if (value == 0.0f || !std::isfinite(value)) return "0";
   Bytes digits;
   int exponent = 0;
   SignificantDigits(value, digits, exponent);
