@@ -104,7 +104,9 @@ DecodeStep KeyStep(std::size_t consumed, Bytes key) {
   return DecodeStep{DecodeStatus::Key, consumed, std::move(key)};
 }
 DecodeStep Incomplete() { return DecodeStep{DecodeStatus::Incomplete, 0, {}}; }
-DecodeStep Swallowed(std::size_t consumed) { return DecodeStep{DecodeStatus::Swallowed, consumed, {}}; }
+DecodeStep Swallowed(std::size_t consumed) {
+  return DecodeStep{DecodeStatus::Swallowed, consumed, {}};
+}
 DecodeStep Refused(std::size_t consumed) { return DecodeStep{DecodeStatus::Refused, consumed, {}}; }
 
 // xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
@@ -175,14 +177,16 @@ DecodeStep DecodeCsi(std::string_view bytes) {
     if (bytes.size() < 4) return Incomplete();
     const unsigned char c = bytes[3];
     if (c >= 'A' && c <= 'E')
-      return KeyStep(4, PadKey(static_cast<Pad>(static_cast<int>(Pad::F1) + (c - 'A')), Modifier::None));
+      return KeyStep(4, PadKey(static_cast<Pad>(static_cast<int>(Pad::F1) + (c - 'A')),
+                               Modifier::None));
     return IsFinal(c) ? Swallowed(4) : Swallowed(3);
   }
   std::size_t i = 2;
   while (i < bytes.size() && i < kLongestSequence && IsParameter(bytes[i])) ++i;
   const std::size_t parametersEnd = i;
   // rxvt ends Shift+key sequences with '$', which is otherwise an intermediate byte.
-  while (i < bytes.size() && i < kLongestSequence && IsIntermediate(bytes[i]) && bytes[i] != '$') ++i;
+  while (i < bytes.size() && i < kLongestSequence && IsIntermediate(bytes[i]) && bytes[i] != '$')
+    ++i;
   if (i >= kLongestSequence) return Swallowed(i);
   if (i >= bytes.size()) return Incomplete();
   const unsigned char final = bytes[i];
@@ -208,7 +212,8 @@ DecodeStep DecodeCsi(std::string_view bytes) {
     default: break;
   }
   if (const FinalKey* f = FindFinal(kCsiFinals, static_cast<char>(final))) {
-    const Modifier modifier = f->implied != Modifier::None ? f->implied : FromXtermParameter(second);
+    const Modifier modifier =
+        f->implied != Modifier::None ? f->implied : FromXtermParameter(second);
     return KeyStep(consumed, PadKey(f->key, modifier));
   }
   return Swallowed(consumed);
@@ -237,11 +242,33 @@ DecodeStep DecodeSs3(std::string_view bytes) {
   return Swallowed(consumed);
 }
 
+// The Alt form of a key given by its plain scan code.
+unsigned char AltVariant(unsigned char scan) {
+  for (const ScanCodes& codes : kScanCodes)
+    if (codes.plain == scan) return codes.alt;
+  return scan;
+}
+
 DecodeStep DecodeEscape(std::string_view bytes) {
   if (bytes.size() < 2) return Incomplete();
   const unsigned char next = bytes[1];
   if (next == '[') return bytes.size() < 3 ? Incomplete() : DecodeCsi(bytes);
   if (next == 'O') return bytes.size() < 3 ? Incomplete() : DecodeSs3(bytes);
+  // rxvt sends Alt with a cursor or function key as ESC before the key's own sequence; taken
+  // as Esc it would leave the menu.
+  if (next == kEsc) {
+    if (bytes.size() < 3) return Incomplete();
+    if (bytes[2] == '[' || bytes[2] == 'O') {
+      DecodeStep inner = DecodeEscape(bytes.substr(1));
+      if (inner.status == DecodeStatus::Incomplete) return inner;
+      if (inner.status == DecodeStatus::Key && inner.key.size() == 2 && inner.key[0] == '\0') {
+        inner.key[1] = static_cast<char>(AltVariant(static_cast<unsigned char>(inner.key[1])));
+        inner.consumed += 1;
+        return inner;
+      }
+    }
+    return KeyStep(1, Bytes(1, kEsc));
+  }
   // Alt with a letter or digit: the terminal sends ESC first, both at once.
   if (next >= 'a' && next <= 'z') return KeyStep(2, Extended(kAltLetters[next - 'a']));
   if (next >= 'A' && next <= 'Z') return KeyStep(2, Extended(kAltLetters[next - 'A']));
@@ -319,10 +346,16 @@ DecodedKeys KeyDecoder::Feed(std::string_view bytes) {
 
 DecodedKeys KeyDecoder::Expire() {
   DecodedKeys out;
-  if (pending_.empty()) return out;
-  if (pending_ == std::string_view("\x1b", 1)) {
+  // Esc pressed more than once, or Esc before a sequence that never came whole.
+  std::size_t escapes = 0;
+  while (escapes + 1 < pending_.size() && pending_[escapes] == kEsc &&
+         pending_[escapes + 1] == kEsc)
+    ++escapes;
+  out.keys.assign(escapes, Bytes(1, kEsc));
+  const std::string_view rest = std::string_view(pending_).substr(escapes);
+  if (rest == std::string_view("\x1b", 1)) {
     out.keys.push_back(Bytes(1, kEsc));
-  } else if (pending_[0] != kEsc) {
+  } else if (!rest.empty() && rest[0] != kEsc) {
     ++out.refused;  // a character cut short
   }
   pending_.clear();

@@ -99,8 +99,7 @@ void TerminalBackend::Restore() {
 
 void TerminalBackend::ApplySize(bool always) {
   winsize size{};
-  if (ioctl(options_.outFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
-    return;
+  if (ioctl(options_.outFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
   if (!always && renderer_->HasSize(size.ws_row, size.ws_col)) return;
   renderer_->Resize(size.ws_row, size.ws_col);
 }
@@ -165,7 +164,8 @@ std::optional<Bytes> TerminalBackend::ReadKey(int timeoutMs) {
     if (!keys_.empty()) break;
     int waitMs = MillisecondsUntil(deadline);
     if (decoder_.Pending())
-      waitMs = std::min(waitMs, MillisecondsUntil(lastByteAt_ + std::chrono::milliseconds(options_.escDelayMs)));
+      waitMs = std::min(
+          waitMs, MillisecondsUntil(lastByteAt_ + std::chrono::milliseconds(options_.escDelayMs)));
     pollfd fds[2] = {{options_.inFd, POLLIN, 0}, {signals_->WakeFd(), POLLIN, 0}};
     const int ready = poll(fds, 2, waitMs);
     if (ready > 0 && fds[1].revents != 0) HandleSignals();

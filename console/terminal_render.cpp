@@ -70,8 +70,8 @@ CursorShapeCodes CursorShapeCodesFor(std::string_view termType, const char* setS
   }
   if (StartsWith(termType, "linux")) return {"\x1b[?6c", "\x1b[?2c", "\x1b[?0c"};
   // These understand DECSCUSR although their terminfo entries do not say so.
-  if (StartsWith(termType, "rxvt-unicode") || (insideTmux && (StartsWith(termType, "screen") ||
-                                                              StartsWith(termType, "tmux"))))
+  if (StartsWith(termType, "rxvt-unicode") ||
+      (insideTmux && (StartsWith(termType, "screen") || StartsWith(termType, "tmux"))))
     return {"\x1b[2 q", "\x1b[4 q", kReset};
   return {};
 }
@@ -92,7 +92,8 @@ CursesRenderer::~CursesRenderer() {
 
 void CursesRenderer::Setup() {
   screen_ = newterm(termName_.empty() ? nullptr : termName_.c_str(), out_, in_);
-  if (screen_ == nullptr) throw std::runtime_error("cannot drive a terminal of type \"" + termName_ + "\"");
+  if (screen_ == nullptr)
+    throw std::runtime_error("cannot drive a terminal of type \"" + termName_ + "\"");
   set_term(screen_);
   cbreak();
   noecho();
@@ -169,9 +170,9 @@ void CursesRenderer::PutCells(int row, int first, int last) {
     unsigned attributes;
     short pair;
     CellLook(cell, attributes, pair);
-    const wchar_t glyph[2] = {
-        utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
-        L'\0'};
+    const wchar_t glyph[2] = {utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                                    : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
+                              L'\0'};
     setcchar(&run[c - first], glyph, attributes, pair, nullptr);
   }
   mvwadd_wchnstr(stdscr, row, first, run.data(), last - first + 1);

@@ -59,9 +59,15 @@ void Wake() {
 void OnDeferred(int sig) {
   const int savedErrno = errno;
   switch (sig) {
-    case SIGTSTP: gState.stop = 1; break;
-    case SIGCONT: gState.resumed = 1; break;
-    case SIGWINCH: gState.resized = 1; break;
+    case SIGTSTP:
+      gState.stop = 1;
+      break;
+    case SIGCONT:
+      gState.resumed = 1;
+      break;
+    case SIGWINCH:
+      gState.resized = 1;
+      break;
     default:
       // A second request to end while the first still waits for the program: it is stuck
       // outside the key waits, so end here.
@@ -129,7 +135,8 @@ TerminalSignals::TerminalSignals(int ttyFd, const termios* shellModes,
 }
 
 TerminalSignals::~TerminalSignals() {
-  for (std::size_t i = 0; i < kHandled; ++i) sigaction(gState.signals[i], &gState.previous[i], nullptr);
+  for (std::size_t i = 0; i < kHandled; ++i)
+    sigaction(gState.signals[i], &gState.previous[i], nullptr);
   close(gState.wakeRead);
   close(gState.wakeWrite);
   gState.wakeRead = gState.wakeWrite = -1;
@@ -166,7 +173,8 @@ PendingSignals TerminalSignals::Take() {
 }
 
 void TerminalSignals::StopNow() {
-  struct sigaction standard {}, mine {};
+  struct sigaction standard {
+  }, mine{};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
   sigaction(SIGTSTP, &standard, &mine);

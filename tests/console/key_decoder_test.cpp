@@ -53,7 +53,12 @@ const std::vector<Case>& Cases() {
       {"esc twice after the delay", {"\x1b", "\x1b"}, true, {kEsc, kEsc}},
       {"esc twice at once", {"\x1b\x1b"}, false, {kEsc, kEsc}},
       {"esc then enter at once", {"\x1b\r"}, false, {kEsc, "\r"}},
+      {"esc twice then a letter", {"\x1b\x1bx"}, false, {kEsc, Ext(45)}},
+      {"esc three times", {"\x1b\x1b\x1b"}, false, {kEsc, kEsc, kEsc}},
       {"alt letter", {"\x1bx"}, false, {Ext(45)}},
+      {"alt arrow rxvt", {"\x1b\x1b[A"}, false, {Ext(152)}},
+      {"alt f1 rxvt", {"\x1b\x1bOP"}, false, {Ext(104)}},
+      {"esc before an unknown sequence", {"\x1b\x1b[2J" "a"}, false, {kEsc, "a"}},
       {"alt capital letter", {"\x1bQ"}, false, {Ext(16)}},
       {"alt digit", {"\x1b" "1"}, false, {Ext(120)}},
 

@@ -35,7 +35,8 @@ class Pty {
  public:
   Pty() {
     winsize size{25, 80, 0, 0};
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+      throw std::runtime_error("openpty");
   }
   ~Pty() {
     StopRecording();
@@ -126,7 +127,9 @@ class TerminalBackendTest : public ::testing::Test {
     backend_.reset();
     std::setlocale(LC_ALL, "C");
   }
-  Bytes NextKey() { return backend_->ReadKey(static_cast<int>(kPatience / 1ms)).value_or("(none)"); }
+  Bytes NextKey() {
+    return backend_->ReadKey(static_cast<int>(kPatience / 1ms)).value_or("(none)");
+  }
 
   Pty pty_;
   std::unique_ptr<TerminalBackend> backend_;
