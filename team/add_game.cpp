@@ -128,6 +128,8 @@ void SortIndex(GameState& state) {
 void AppendRecord(GameState& state) {
   const int record = state.RecordCount() + 1;
   state.con().WriteRecord(kGameChannel, record, state.buffer.bytes);
+  // A posted game is on the disk before the user is told it is stored.
+  state.con().SyncFile(kGameChannel);
   state.index.Append(static_cast<int16_t>(record), state.buffer.Get(KeyName));
 }
 

@@ -111,7 +111,9 @@ TEST(TeamTotalsUpdate, AnythingThatWouldLeaveTheSixteenBitRangeIsRefused) {
     game.Set(c.field, c.figure);
     const TotalsUpdate u = AddGameToTotals(before, game);
     EXPECT_EQ(u.outcome, c.outcome) << c.what;
-    if (c.outcome != TotalsOutcome::Fits) EXPECT_EQ(u.totals, before) << c.what;
+    if (c.outcome != TotalsOutcome::Fits) {
+      EXPECT_EQ(u.totals, before) << c.what;
+    }
   }
 }
 
