@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/key_codes.h"
 #include "console/printer_port.h"
 
 namespace console {
@@ -17,14 +18,6 @@ namespace console {
 struct ScriptExhausted : std::logic_error {
   ScriptExhausted() : std::logic_error("the key script ran out while the program waited for a key") {}
 };
-
-namespace keys {
-// PollKey forms of the keys the programs test, for writing scripts.
-inline const Bytes kEnter = "\r", kEsc = "\x1b", kBackspace = "\b", kTab = "\t";
-inline const Bytes kHome{'\0', 71}, kUp{'\0', 72}, kPgUp{'\0', 73}, kLeft{'\0', 75},
-    kRight{'\0', 77}, kEnd{'\0', 79}, kDown{'\0', 80}, kPgDn{'\0', 81}, kIns{'\0', 82},
-    kDel{'\0', 83}, kF1{'\0', 59};
-}  // namespace keys
 
 class HeadlessBackend : public Backend {
  public:

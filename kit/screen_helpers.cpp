@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "console/key_codes.h"
 #include "console/numbers.h"
 
 namespace kit {
@@ -113,6 +114,14 @@ void WaitKeyWithClock(Ui& ui) {
     WriteHeaderDate(ui);
     WriteAt(ui.con, 2, 68, ui.con.ClockText());
     if (!key.empty()) return;
+  }
+}
+
+bool WaitForEnterOrEsc(Ui& ui) {
+  for (;;) {
+    WaitKeyWithClock(ui);
+    if (ui.LastKey == console::keys::kEnter) return true;
+    if (ui.LastKey == console::keys::kEsc) return false;
   }
 }
 

@@ -3,7 +3,7 @@
 #include "kit/screen_helpers.h"
 #include "team/game_printout.h"
 #include "team/screens.h"
-#include "team/team_keys.h"
+#include "console/key_codes.h"
 
 namespace team {
 
@@ -60,10 +60,10 @@ void ViewGameRecords(GameState& state) {
     ShowPosition(state, browser);
     kit::WaitKeyWithClock(state.ui);
     const console::Bytes& pressed = state.ui.LastKey;
-    if (pressed == key::kEsc) return;
-    if (pressed == key::kPgDn) {
+    if (pressed == console::keys::kEsc) return;
+    if (pressed == console::keys::kPgDn) {
       ++browser.position;
-    } else if (pressed == key::kPgUp) {
+    } else if (pressed == console::keys::kPgUp) {
       --browser.position;
     } else if (pressed == "P") {
       PrintShown(state, browser);

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "console/key_codes.h"
 #include "console/numbers.h"
 #include "kit/delete_file_utility.h"
 #include "kit/error_trap.h"
@@ -109,7 +110,7 @@ void DrawMenu(GameState& state) {
 // One key of the menu: true when the menu is to be drawn again.
 bool ActOnKey(GameState& state) {
   const Bytes& key = state.ui.LastKey;
-  if (key == "\x1b") Farewell(state);
+  if (key == console::keys::kEsc) Farewell(state);
   const MenuChoice* choice = ChoiceFor(key);
   if (choice == nullptr) {
     kit::MessageAndWait(state.ui, "Press 1 - 8  or <LETTER> of selection");

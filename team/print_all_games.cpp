@@ -4,20 +4,11 @@
 #include "team/game_printout.h"
 #include "team/print_lines.h"
 #include "team/screens.h"
-#include "team/team_keys.h"
+#include "console/key_codes.h"
 
 namespace team {
 
 namespace {
-
-// Enter goes on (true), Esc goes back (false); other keys are ignored.
-bool WaitForEnterOrEsc(GameState& state) {
-  for (;;) {
-    kit::WaitKeyWithClock(state.ui);
-    if (state.ui.LastKey == key::kEnter) return true;
-    if (state.ui.LastKey == key::kEsc) return false;
-  }
-}
 
 void PrintHeader(console::Console& con) {
   PrintRule(con, 2, 78);
@@ -46,7 +37,7 @@ void PrintAllGameRecords(GameState& state) {
   kit::CenterText(con, 2, "L I S T  S T A T S  O N  E A C H  G A M E  ");
   kit::CenterText(con, 4, "Press <Enter> to print all Game Stats");
   kit::CenterText(con, 20, "Press <Esc> to return to Main Menu");
-  if (!WaitForEnterOrEsc(state)) return;
+  if (!kit::WaitForEnterOrEsc(state.ui)) return;
 
   kit::ClearWorkArea(con);
   state.buffer.ClearFields();
@@ -59,7 +50,7 @@ void PrintAllGameRecords(GameState& state) {
                                    console::IntegerText(count));
       kit::CenterText(con, 16, "Press <Esc> to stop printing");
     }
-    if (con.PollKey() == key::kEsc) {
+    if (con.PollKey() == console::keys::kEsc) {
       kit::CenterText(con, 16, "<Esc> pressed...Printing stopped");
       EndWithKey(state, "Press any key to continue...");
       return;

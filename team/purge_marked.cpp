@@ -4,7 +4,6 @@
 
 #include "kit/screen_helpers.h"
 #include "team/screens.h"
-#include "team/team_keys.h"
 
 namespace team {
 
@@ -26,11 +25,7 @@ bool ConfirmAtWarning(GameState& state) {
   kit::CenterText(con, 14, "contain will be needed subsequently ");
   kit::CenterText(con, 16, std::string("Press <Enter> to delete ") + kGameFileName + ", ");
   kit::CenterText(con, 17, "Press <Esc> to return to Main Menu  ");
-  for (;;) {
-    kit::WaitKeyWithClock(state.ui);
-    if (state.ui.LastKey == key::kEnter) return true;
-    if (state.ui.LastKey == key::kEsc) return false;
-  }
+  return kit::WaitForEnterOrEsc(state.ui);
 }
 
 // Returns the number of records kept.

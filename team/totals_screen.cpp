@@ -5,7 +5,7 @@
 #include "team/game_state.h"
 #include "team/print_lines.h"
 #include "team/screens.h"
-#include "team/team_keys.h"
+#include "console/key_codes.h"
 #include "team/team_totals.h"
 
 namespace team {
@@ -109,10 +109,10 @@ void ViewTeamTotals(GameState& state) {
     kit::CenterText(con, 23, "Press <Esc> to return to the Main Menu");
     kit::WaitKeyWithClock(state.ui);
     const console::Bytes& pressed = state.ui.LastKey;
-    if (pressed == key::kEsc) return;
+    if (pressed == console::keys::kEsc) return;
     if (pressed == "P") {
       PrintTotals(con);
-    } else if (pressed != key::kPgUp && pressed != key::kPgDn) {
+    } else if (pressed != console::keys::kPgUp && pressed != console::keys::kPgDn) {
       kit::MessageAndWait(state.ui, "Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
     }
   }
