@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "console/errors.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using console::Bytes;
+
+class FilesTest : public testing_support::HeadlessTest {
+ protected:
+  int ErrorOf(const std::function<void()>& op) {
+    try {
+      op();
+    } catch (const console::BasicError& e) {
+      return e.number;
+    }
+    return 0;
+  }
+};
+
+TEST_F(FilesTest, AnExistingFileIsFoundInAnyLetterCase) {
+  data.Write("dralgame.seq", "old");
+  con->OpenTextFile("DralGame.seq", 6, console::TextMode::Input);
+  EXPECT_EQ(con->files().Input(6).data, "old");
+  con->CloseChannel(6);
+  con->OpenTextFile("DRALGAME.SEQ", 6, console::TextMode::Output);
+  con->files().Output(6).WriteText("new", true);
+  con->CloseChannel(6);
+  EXPECT_EQ(data.Read("dralgame.seq"), "new\r\n");
+  EXPECT_FALSE(data.Exists("DRALGAME.SEQ"));
+}
+
+TEST_F(FilesTest, ANewFileGetsTheNameAsTheProgramSpellsIt) {
+  con->OpenRecordFile("DralGame.DAT", 1, 130);
+  con->CloseAll();
+  EXPECT_TRUE(data.Exists("DralGame.DAT"));
+}
+
+TEST_F(FilesTest, NamesThatCouldLeaveTheFolderAreNotThere) {
+  testing_support::TempFolder outside;
+  outside.Write("victim", "keep");
+  const std::string escape = "../" + outside.path().substr(outside.path().rfind('/') + 1) + "/victim";
+  for (const std::string& name : {escape, outside.File("victim"), std::string("."), std::string(".."), std::string("")}) {
+    EXPECT_EQ(ErrorOf([&] { con->DeleteFile(name); }), console::kFileNotFound) << name;
+    EXPECT_EQ(ErrorOf([&] { con->OpenTextFile(name, 6, console::TextMode::Input); }), console::kFileNotFound) << name;
+  }
+  EXPECT_EQ(outside.Read("victim"), "keep");
+}
+
+TEST_F(FilesTest, RecordsAreWholeAndThePartialTailIsOverwritten) {
+  data.Write("R.DAT", Bytes("aaaa") + Bytes("bb"));
+  con->OpenRecordFile("R.DAT", 1, 4);
+  EXPECT_EQ(con->FileLength(1) / 4, 1);
+  Bytes buffer;
+  con->ReadRecord(1, 2, buffer);
+  EXPECT_EQ(buffer, Bytes("bb\0\0", 4));  // bytes past the end read as zero bytes
+  con->WriteRecord(1, 2, "cccc");
+  con->WriteRecord(1, 1, "dddd");
+  EXPECT_EQ(data.Read("R.DAT"), "ddddcccc");
+  EXPECT_EQ(con->ReadAllRecords(1), "ddddcccc");
+}
+
+TEST_F(FilesTest, ChannelsThatAreNotOpenAreBadFileNumbers) {
+  Bytes buffer;
+  EXPECT_EQ(ErrorOf([&] { con->ReadRecord(3, 1, buffer); }), console::kBadFileNumber);
+  EXPECT_EQ(ErrorOf([&] { con->FileLength(3); }), console::kBadFileNumber);
+  con->OpenRecordFile("R.DAT", 3, 4);
+  EXPECT_EQ(ErrorOf([&] { con->OpenRecordFile("S.DAT", 3, 4); }), console::kBadFileNumber);
+}
+
+TEST_F(FilesTest, MissingFilesAreFileNotFound) {
+  EXPECT_EQ(ErrorOf([&] { con->OpenTextFile("none.seq", 6, console::TextMode::Input); }), console::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { con->DeleteFile("none"); }), console::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { con->RenameFile("none", "other"); }), console::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { con->TransferTo("DralNone"); }), console::kFileNotFound);
+}
+
+TEST_F(FilesTest, ABackupLinkKeepsTheOldBytesWhenTheNewFileReplacesTheName) {
+  data.Write("DralGame.DAT", "old");
+  data.Write("DraFILT.DAT", "new");
+  con->LinkOrCopyFile("DralGame.DAT", "DralGame.BAK");
+  con->RenameFile("DraFILT.DAT", "DralGame.DAT");
+  EXPECT_EQ(data.Read("DralGame.DAT"), "new");
+  EXPECT_EQ(data.Read("DralGame.BAK"), "old");
+  EXPECT_FALSE(data.Exists("DraFILT.DAT"));
+}
+
+TEST(ErrorFromErrno, OperatingSystemFailuresBecomeTheProgramsNumbers) {
+  const struct {
+    int err;
+    int number;
+  } cases[] = {{ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61}, {EROFS, 70}, {EACCES, 70},
+               {EPERM, 70},  {EIO, 72},    {ENOMEDIUM, 71}, {EBADF, 52}};
+  for (const auto& c : cases) EXPECT_EQ(console::ErrorFromErrno(c.err), c.number) << c.err;
+  EXPECT_STREQ(console::ErrorText(53), "File not found");
+  EXPECT_STREQ(console::ErrorText(62), "Input past end of file");
+}
+
+}  // namespace
