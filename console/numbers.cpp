@@ -34,18 +34,20 @@ Bytes PlainForm(const Bytes& digits, int exponent) {
   if (exponent >= 0) {
     Bytes whole = digits.substr(0, std::min(count, exponent + 1));
     whole.resize(exponent + 1, '0');
-    Bytes fraction = count > exponent + 1 ? digits.substr(exponent + 1) : "";
-    return fraction.empty() ? whole : whole + "." + fraction;
+    if (count > exponent + 1) whole.append(1, '.').append(digits, exponent + 1);
+    return whole;
   }
-  return "." + Bytes(-exponent - 1, '0') + digits;
+  Bytes fraction(1, '.');
+  fraction.append(-exponent - 1, '0').append(digits);
+  return fraction;
 }
 
 Bytes ExponentForm(const Bytes& digits, int exponent) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   Bytes mantissa = digits.substr(0, 1);
-  if (digits.size() > 1) mantissa += "." + digits.substr(1);
-  return mantissa + buf;
+  if (digits.size() > 1) mantissa.append(1, '.').append(digits, 1);
+  return mantissa.append(buf);
 }
 
 }  // namespace
