@@ -2,35 +2,14 @@
 # The real DralGame in tmux at 80x25: post a game, browse it, print it to a FIFO that nobody
 # reads yet (the printer-not-on message, then a reader, then a key: the printout arrives whole),
 # mark it and purge it.
-set -euo pipefail
 bin=$(cd "${1:?usage: post_print_purge_test.sh BIN_FOLDER}" && pwd)
-work=$(mktemp -d)
-sock="dral-e2e-print-$$"
+source "$(dirname "$0")/tmux_session.sh"
 reader=""
-cleanup() {
-  [ -n "$reader" ] && kill "$reader" 2>/dev/null || true
-  tmux -L "$sock" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+trap '[ -n "$reader" ] && kill "$reader" 2>/dev/null; cleanup' EXIT
 mkdir "$work/data"
 mkfifo "$work/printer"
 
-fail() { echo "FAIL: $*"; echo "--- screen ---"; tmux -L "$sock" capture-pane -p || true; exit 1; }
-screen() { tmux -L "$sock" capture-pane -p; }
-# Waits up to 5 s for the text to appear on the screen.
-wait_for() {
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw: $1"
-}
-keys() { tmux -L "$sock" send-keys "$@"; sleep 0.15; }
-
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$work/data" \
-  "DRAL_PRINTER=$work/printer $bin/DralGame"
+start_program "$work/data" "DRAL_PRINTER=$work/printer $bin/DralGame"
 wait_for "Press any key to continue..."
 keys x
 wait_for "There are 0 records in the DralGame.DAT file"
