@@ -45,7 +45,7 @@ void IndexGameFile(benchmark::State& state) {
     console::Console con(backend, printer, folder.path);
     team::GameState game(con);
     team::IndexGameFile(game);
-    benchmark::DoNotOptimize(game.index.Count());
+    benchmark::DoNotOptimize(game.RecordCount());
   }
   state.SetLabel(state.range(1) ? "random keys" : "keys 1, 2, 3, ...");
 }

@@ -131,7 +131,7 @@ void BM_StartUpIndexing(benchmark::State& state) {
 void BM_PostOneGame(benchmark::State& state) {
   Program p(GameFileBytes(kRecords, false));
   const double read = ReadSeconds(p.GameFilePath());
-  const auto entries = p.state->index.entries();
+  const kit::RecordFile indexed = p.state->file;
   const auto length = fs::file_size(p.GameFilePath());
   double total = 0;
   for (auto _ : state) {
@@ -144,7 +144,7 @@ void BM_PostOneGame(benchmark::State& state) {
     state.SetIterationTime(s);
     total += s;
     fs::resize_file(p.GameFilePath(), length);
-    p.state->index.entries() = entries;
+    p.state->file = indexed;
     p.folder.Write("DralGame.seq", kZeroTotals);
   }
   Report(state, total, read);

@@ -121,6 +121,10 @@ void Console::SyncFile(int channel) {
   Guarded(Operation::WriteRecord, [&] { files_.Sync(channel); });
 }
 
+void Console::ReplaceRecordFile(int channel, const Bytes& bytes) {
+  Guarded(Operation::WriteRecord, [&] { files_.ReplaceRecordFile(channel, bytes); });
+}
+
 void Console::OpenTextFile(const std::string& name, int channel, TextMode mode) {
   Guarded(Operation::Open, [&] { files_.OpenTextFile(name, channel, mode); });
 }

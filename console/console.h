@@ -71,6 +71,8 @@ class Console {
   int32_t FileLength(int channel);
   Bytes ReadAllRecords(int channel);
   void SyncFile(int channel);
+  // The whole record file replaced atomically (FileTable::ReplaceRecordFile).
+  void ReplaceRecordFile(int channel, const Bytes& bytes);
   void OpenTextFile(const std::string& name, int channel, TextMode mode);
   bool AtEndOfFile(int channel);
   void CloseChannel(int channel);

@@ -11,6 +11,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/errors.h"
 
 namespace console {
@@ -89,7 +90,21 @@ struct FileTable::OpenFile {
 FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 FileTable::~FileTable() = default;
 
-std::string FileTable::Resolve(const std::string& name) const {
+// Names are typed as code page 437 text; the folder's names are UTF-8.
+static std::string FolderSpelling(const std::string& typed) {
+  std::string name;
+  for (unsigned char c : typed) {
+    if (c < 128) {
+      name += static_cast<char>(c);
+    } else {
+      name += Cp437ToUtf8(c);
+    }
+  }
+  return name;
+}
+
+std::string FileTable::Resolve(const std::string& typed) const {
+  const std::string name = FolderSpelling(typed);
   if (!IsSafeName(name)) return "";
   std::string match;
   if (DIR* dir = opendir(folder_.c_str())) {
@@ -174,6 +189,16 @@ Bytes FileTable::ReadAll(int channel) {
 void FileTable::Sync(int channel) {
   OpenFile& f = Channel(channel);
   if (f.fd >= 0 && fsync(f.fd) != 0) RaiseFromErrno(errno);
+}
+
+void FileTable::ReplaceRecordFile(int channel, const Bytes& bytes) {
+  OpenFile& f = Channel(channel);
+  if (f.isText) Raise(kBadFileNumber);
+  ReplaceFileAtomically(f.path, bytes);
+  const int fd = open(f.path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) RaiseFromErrno(errno);
+  close(f.fd);
+  f.fd = fd;
 }
 
 void FileTable::OpenTextFile(const std::string& name, int channel, TextMode mode) {

@@ -46,6 +46,10 @@ class FileTable {
   Bytes ReadAll(int channel);
   // Flushes a record file to the disk.
   void Sync(int channel);
+  // Replaces the whole record file open on channel with bytes: a new file beside it, flushed,
+  // renamed over it and the folder flushed; the channel then reads the new file. After a crash
+  // the name holds the old file or the new one, whole.
+  void ReplaceRecordFile(int channel, const Bytes& bytes);
 
   void OpenTextFile(const std::string& name, int channel, TextMode mode);
   TextInput& Input(int channel);

@@ -104,12 +104,23 @@ std::optional<Bytes> NumberText(std::string_view line) {
   return Bytes(number);
 }
 
+// An earlier prompt's answer on the row must not show behind this one: the rest of the row is
+// blanked first, inside the main frame up to column 79, below it to column 80.
+void BlankRestOfRow(Console& con) {
+  const int row = con.CursorRow(), column = con.CursorColumn();
+  const int last = row <= 20 ? 79 : 80;
+  if (column > last) return;
+  con.WriteText(Bytes(static_cast<std::size_t>(last - column + 1), ' '));
+  con.MoveCursor(row, column);
+}
+
 }  // namespace
 
 Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind) {
   const bool wasVisible = con.screen().cursorVisible;
   con.SetCursor(true);
   for (;;) {
+    BlankRestOfRow(con);
     con.WriteText(Bytes(prompt) + "? ");
     const Bytes line = ReadLine(con);
     const std::optional<Bytes> value = kind == PromptKind::Text ? TextValue(line) : NumberText(line);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const console::Bytes target = console::TrimRight(index.Key(p));
     const auto found = kit::FindPosition(index, target);
     if (found) {
-      Check(*found >= 1 && *found <= n && index.currentPosition == *found);
+      Check(*found >= 1 && *found <= n);
       Check(console::TrimRight(index.Key(*found)) == target);
     } else {
       Check(!trimmedInOrder);

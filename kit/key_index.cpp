@@ -55,15 +55,12 @@ void SortKeyIndex(KeyIndex& index) {
   }
 }
 
-std::optional<int> FindPosition(KeyIndex& index, std::string_view target) {
+std::optional<int> FindPosition(const KeyIndex& index, std::string_view target) {
   int low = 1, high = index.Count();
   while (low <= high) {
     const int middle = (low + high) / 2;
     const Bytes probe = console::TrimRight(index.Key(middle));
-    if (probe == target) {
-      index.currentPosition = middle;
-      return middle;
-    }
+    if (probe == target) return middle;
     if (Bytes(target) > probe) {
       low = middle + 1;
     } else {
@@ -73,7 +70,7 @@ std::optional<int> FindPosition(KeyIndex& index, std::string_view target) {
   return std::nullopt;
 }
 
-bool FindByKey(console::Console& con, KeyIndex& index, std::string_view target, int channel,
+bool FindByKey(console::Console& con, const KeyIndex& index, std::string_view target, int channel,
                Bytes& buffer) {
   const std::optional<int> position = FindPosition(index, target);
   if (!position) return false;

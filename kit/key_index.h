@@ -37,9 +37,6 @@ class KeyIndex {
   console::Bytes Key(int position) const;
   int16_t RecordNumber(int position) const { return entries_.at(position - 1).recordNumber; }
 
-  // The entry at which the last successful lookup found its key.
-  int currentPosition = 0;
-
   std::vector<IndexEntry>& entries() { return entries_; }
   const std::vector<IndexEntry>& entries() const { return entries_; }
 
@@ -56,13 +53,13 @@ void BuildKeyIndex(KeyIndex& index, std::string_view fileBytes, int recordLength
 // shrinking limit. Equal keys are never exchanged.
 void SortKeyIndex(KeyIndex& index);
 
-// Binary search for the entry whose key without trailing blanks equals target; sets
-// index.currentPosition and returns the position, or nullopt.
-std::optional<int> FindPosition(KeyIndex& index, std::string_view target);
+// Binary search for the entry whose key without trailing blanks equals target: its position,
+// or nullopt.
+std::optional<int> FindPosition(const KeyIndex& index, std::string_view target);
 
 // FindPosition, then the record it names read into buffer from channel. False, and the buffer
 // untouched, when the key is not there.
-bool FindByKey(console::Console& con, KeyIndex& index, std::string_view target, int channel,
+bool FindByKey(console::Console& con, const KeyIndex& index, std::string_view target, int channel,
                console::Bytes& buffer);
 
 }  // namespace kit

@@ -41,6 +41,11 @@ void CenterText(Console& con, int row, std::string_view text) {
   WriteAt(con, row, (80 - length) / 2 + 1, text);
 }
 
+void ShowTitle(Console& con, std::string_view title) {
+  ClearRows(con, 2, 2, 19, 44);
+  CenterText(con, 2, title);
+}
+
 void ClearRows(Console& con, int top, int bottom, int column, int width) {
   const Bytes blanks(static_cast<std::size_t>(std::max(width, 0)), ' ');
   for (int row = top; row <= bottom; ++row) WriteAt(con, row, column, blanks);

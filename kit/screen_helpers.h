@@ -14,6 +14,10 @@ constexpr int kWorkTop = 4, kWorkBottom = 19, kMessageTop = 21, kMessageBottom =
 enum BoxStyle { kSingleLine = 1, kDoubleLine = 2, kLightShade = 3, kFullBlock = 4 };
 
 void CenterText(console::Console& con, int row, std::string_view text);
+// A screen's title centred on row 2 into the cleared title cell (columns 19 to 62), so that no
+// longer title of the screen before stays around it. A title wider than the cell covers the
+// header dividers; DrawMainFrame puts them back.
+void ShowTitle(console::Console& con, std::string_view title);
 void ClearRows(console::Console& con, int top, int bottom, int column, int width);
 void DrawBox(console::Console& con, int style, int top, int left, int bottom, int right);
 void DrawTripleFrame(console::Console& con, int top, int left, int bottom, int right);

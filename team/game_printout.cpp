@@ -1,11 +1,11 @@
 #include "team/game_printout.h"
 
 #include "kit/screen_helpers.h"
-#include "team/print_lines.h"
+#include "kit/print_lines.h"
 
 namespace team {
 
-const std::array<RecordItem, 20> kRecordDisplay = {{
+const std::array<kit::LabelledField, 20> kRecordDisplay = {{
     {5, 2, "     Game Number: ", KeyName},
     {5, 40, "    Date of Game: ", GameDate},
     {6, 2, "   Opponent Name: ", OpponentName},
@@ -28,50 +28,43 @@ const std::array<RecordItem, 20> kRecordDisplay = {{
     {14, 40, "   Next Opponent: ", NextOpponent},
 }};
 
-const std::array<RecordItem, 18> kRecordPrintout = {{
-    {1, 15, " (1)             NUMBER OF GAME: ", KeyName},
-    {2, 15, " (2)               DATE OF GAME: ", GameDate},
-    {3, 15, " (3)            OPPONENT'S NAME: ", OpponentName},
-    {4, 15, " (4)                  Our Score: ", OurScore},
-    {5, 15, " (5)                Their Score: ", TheirScore},
-    {6, 15, " (6)             Innings Played: ", InningsPlayed},
-    {7, 15, " (7)               Game At bats: ", AtBats},
-    {8, 15, " (8)                    Doubles: ", Doubles},
-    {9, 15, " (9)                    Triples: ", Triples},
-    {10, 15, " (10)                  HomeRuns: ", HomeRuns},
-    {11, 15, " (11)                Hits by us: ", Hits},
-    {12, 15, " (12)                     Walks: ", Walks},
-    {13, 15, " (13)         Game Errors by us: ", Errors},
-    {14, 15, " (14)             Hits Given Up: ", HitsGivenUp},
-    {15, 15, " (15)      Opponent Earned Runs: ", EarnedRunsOpp},
-    {16, 15, " (16)              Wild Pitches: ", WildPitches},
-    {17, 15, " (17)         Date Of Next Game: ", NextGameDate},
-    {18, 15, " (18)             Next Opponent: ", NextOpponent},
+const std::array<kit::PrintedLine, 18> kRecordPrintout = {{
+    {{15, " (1)             NUMBER OF GAME: ", KeyName}},
+    {{15, " (2)               DATE OF GAME: ", GameDate}},
+    {{15, " (3)            OPPONENT'S NAME: ", OpponentName}},
+    {{15, " (4)                  Our Score: ", OurScore}},
+    {{15, " (5)                Their Score: ", TheirScore}},
+    {{15, " (6)             Innings Played: ", InningsPlayed}},
+    {{15, " (7)               Game At bats: ", AtBats}},
+    {{15, " (8)                    Doubles: ", Doubles}},
+    {{15, " (9)                    Triples: ", Triples}},
+    {{15, " (10)                  HomeRuns: ", HomeRuns}},
+    {{15, " (11)                Hits by us: ", Hits}},
+    {{15, " (12)                     Walks: ", Walks}},
+    {{15, " (13)         Game Errors by us: ", Errors}},
+    {{15, " (14)             Hits Given Up: ", HitsGivenUp}},
+    {{15, " (15)      Opponent Earned Runs: ", EarnedRunsOpp}},
+    {{15, " (16)              Wild Pitches: ", WildPitches}},
+    {{15, " (17)         Date Of Next Game: ", NextGameDate}},
+    {{15, " (18)             Next Opponent: ", NextOpponent}},
 }};
 
 void DrawRecordDisplay(console::Console& con, const GameRecord& record) {
   kit::ClearRows(con, 19, 19, 2, 78);
-  for (const RecordItem& item : kRecordDisplay) {
-    con.MoveCursor(item.row, item.column);
-    con.WriteText(item.label);
-    con.WriteText(record.Get(item.field), true);
-  }
+  kit::DrawLabelledFields(con, kRecordDisplay, record);
   if (record.IsMarked()) kit::CenterText(con, 19, ">>> This Record is Marked for Deletion <<<");
 }
 
 void PrintRecordItems(console::Console& con, const GameRecord& record) {
-  for (const RecordItem& item : kRecordPrintout)
-    PrintLabelled(con, item.column, item.label, record.Get(item.field));
+  kit::PrintFieldLines(con, kRecordPrintout, record);
 }
 
 void PrintSingleRecord(console::Console& con, const GameRecord& record) {
-  PrintRule(con, 2, 78);
-  PrintLine(con, 7, " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D ");
-  PrintRule(con, 2, 78);
+  kit::PrintBanner(con, 7, " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D ");
   PrintRecordItems(con, record);
-  PrintRule(con, 10, 75);
-  PrintEmptyLine(con);
-  PrintEmptyLine(con);
+  kit::PrintRule(con, 10, 75);
+  kit::PrintEmptyLine(con);
+  kit::PrintEmptyLine(con);
   con.EndPrintout();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The 130-byte game record of "DralGame.DAT" and the one record buffer the program works on.
-#include <array>
+#include <iterator>
+#include <utility>
 
-#include "console/text.h"
+#include "kit/fixed_record.h"
 
 namespace team {
 
@@ -15,35 +16,27 @@ enum GameField {
   kGameFieldCount
 };
 
-struct FieldLayout {
-  int offset;
-  int length;
+inline constexpr kit::FieldLayout kGameFields[] = {
+    {0, 5, "keyName"},         {5, 8, "gameDate"},       {13, 20, "opponentName"},
+    {33, 4, "ourScore"},       {37, 4, "theirScore"},    {41, 4, "inningsPlayed"},
+    {45, 4, "atBats"},         {49, 4, "doubles"},       {53, 4, "triples"},
+    {57, 4, "homeRuns"},       {61, 4, "hits"},          {65, 4, "runsBattedIn"},
+    {69, 4, "walks"},          {73, 4, "errors"},        {77, 4, "passedBalls"},
+    {81, 4, "hitsGivenUp"},    {85, 4, "earnedRunsOpp"}, {89, 4, "wildPitches"},
+    {93, 8, "nextGameDate"},   {101, 20, "nextOpponent"},
+    {121, 8, "reserved"},      {129, 1, "deleteMark"},
 };
+static_assert(std::size(kGameFields) == kGameFieldCount);
+static_assert(kit::IsContiguous(kGameFields, kGameRecordLength));
 
-constexpr std::array<FieldLayout, kGameFieldCount> kGameLayout = {{
-    {0, 5}, {5, 8}, {13, 20},                                      // key, date, opponent
-    {33, 4}, {37, 4}, {41, 4}, {45, 4}, {49, 4}, {53, 4}, {57, 4},  // figures
-    {61, 4}, {65, 4}, {69, 4}, {73, 4}, {77, 4}, {81, 4}, {85, 4},
-    {89, 4},
-    {93, 8}, {101, 20},                                             // next game
-    {121, 8}, {129, 1},                                             // reserved, mark
-}};
+inline constexpr kit::RecordLayout kGameLayout{kGameRecordLength, kGameFields};
 
-struct GameRecord {
-  // A new buffer holds zero bytes everywhere; they are not blanks.
-  console::Bytes bytes = console::Bytes(kGameRecordLength, '\0');
-
-  // The field's stored text, full width.
-  console::Bytes Get(GameField field) const;
-  // The field for editing: trailing blanks removed.
-  console::Bytes Trimmed(GameField field) const;
-  // Stores text left-justified, cut or blank-filled to the field width.
-  void Set(GameField field, std::string_view text);
-  // The figure's value: the number its text begins with.
-  double Value(GameField field) const;
+struct GameRecord : kit::FixedRecord {
+  GameRecord() : FixedRecord(kGameLayout) {}
+  explicit GameRecord(console::Bytes stored) : FixedRecord(kGameLayout) { bytes = std::move(stored); }
   // Blanks the twenty fields from the key to the next opponent; reserved bytes and the mark stay.
-  void ClearFields();
-  bool IsMarked() const { return bytes[kGameLayout[DeleteMark].offset] == '*'; }
+  void ClearFields() { Clear(KeyName, NextOpponent); }
+  bool IsMarked() const { return bytes[kGameFields[DeleteMark].offset] == '*'; }
 };
 
 }  // namespace team

@@ -1,9 +1,8 @@
 #pragma once
 // Everything the team program keeps for the whole run: the console state of the screens, the
-// record buffer, the key index of the game file and what the add form remembers.
-#include <array>
-
-#include "kit/key_index.h"
+// game file with its index, the record buffer and what the add form remembers.
+#include "kit/entry_form.h"
+#include "kit/record_file.h"
 #include "kit/ui.h"
 #include "team/game_record.h"
 
@@ -23,14 +22,12 @@ struct GameState {
   kit::Ui ui;
   console::Console& con() { return ui.con; }
   GameRecord buffer;
-  kit::KeyIndex index{kGameKeyLength};
-  // The record count is the number of index entries: the index always holds one per record.
-  int RecordCount() const { return index.Count(); }
-  // The game number last entered or visited in this run.
-  console::Bytes LastKeyName;
-  // The text last left in each field of the add form (index 0 unused: the game number is
-  // LastKeyName).
-  std::array<console::Bytes, kFormFieldCount> lastEntered;
+  kit::RecordFile file{kGameFileName, kGameChannel, kGameRecordLength, 0, kGameKeyLength};
+  int RecordCount() const { return file.Count(); }
+  // The game number last entered or visited in this run, and the text last left in each other
+  // field of the add form.
+  kit::FormMemory memory{kFormFieldCount};
+  console::Bytes& LastKeyName() { return memory.key; }
 };
 
 // Opens the game file, counts and indexes its records (progress on row 18); for an empty file

@@ -1,10 +1,9 @@
 #include <array>
 #include <string>
 
-#include "console/key_codes.h"
 #include "console/numbers.h"
 #include "kit/delete_file_utility.h"
-#include "kit/error_trap.h"
+#include "kit/program_shell.h"
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
 #include "team/screens.h"
@@ -13,67 +12,35 @@ namespace team {
 
 namespace {
 
-using console::Bytes;
-
 const std::string kNoRecords = std::string("There are no records in the ") + kGameFileName + " file";
-
-struct MenuLine {
-  int row;
-  const char* text;
-};
-
-constexpr std::array<MenuLine, 9> kMenuLines = {{
-    {8, "1 - Post Data on Last game. "},
-    {9, "2 - View, Print or Mark a Game Record for Deletion. "},
-    {10, "3 - List all Game Stats on Printer. "},
-    {11, "4 - View or Print Cumulative Statistics. "},
-    {12, "5 - Delete a marked record."},
-    {13, "6 - Kill a DOS file. "},
-    {14, "7 - Go to Individual statistics Module."},
-    {15, "8 - Go to Pitcher Statistics Module."},
-    {16, "9 - Return to Main Program "},
-}};
 
 constexpr const char* kVersionLine = "Version 1.0.   Season records for a team manager";
 constexpr const char* kCreditLine = "Team, player and pitcher figures kept game by game.";
 
-[[noreturn]] void Transfer(GameState& state, const char* program) {
-  state.con().CloseAll();
-  state.con().TransferTo(program);
+void DeleteAFile(GameState& state) { kit::DeleteFileUtility(state.ui); }
+void ToPlayers(GameState& state) { kit::TransferTo(state.ui, "DralPlyr"); }
+void ToPitchers(GameState& state) { kit::TransferTo(state.ui, "DralPtch"); }
+void ToMain(GameState& state) { kit::TransferTo(state.ui, "DralMain"); }
+
+const char* NeedsRecords(const GameState& state) {
+  return state.RecordCount() == 0 ? kNoRecords.c_str() : nullptr;
 }
 
-void DeleteAFile(GameState& state) { kit::DeleteFileUtility(state.ui); }
-void ToPlayers(GameState& state) { Transfer(state, "DralPlyr"); }
-void ToPitchers(GameState& state) { Transfer(state, "DralPtch"); }
-void ToMain(GameState& state) { Transfer(state, "DralMain"); }
+using Choice = kit::MenuChoice<GameState>;
 
-struct MenuChoice {
-  char digit;
-  char letter;  // 0: none
-  bool needsRecords;
-  void (*run)(GameState&);
-};
-
-constexpr std::array<MenuChoice, 9> kChoices = {{
-    {'1', 'P', false, AddGameRecord},
-    {'2', 'V', true, ViewGameRecords},
-    {'3', 'L', false, PrintAllGameRecords},
-    {'4', 'C', true, ViewTeamTotals},
-    {'5', 'D', false, DeleteMarkedRecords},
-    {'6', 'K', false, DeleteAFile},
-    {'7', 'G', false, ToPlayers},
-    {'8', 'R', false, ToPitchers},
-    {'9', 0, false, ToMain},
+constexpr std::array<Choice, 9> kChoices = {{
+    {'1', 'P', 8, "1 - Post Data on Last game. ", AddGameRecord},
+    {'2', 'V', 9, "2 - View, Print or Mark a Game Record for Deletion. ", ViewGameRecords, NeedsRecords},
+    {'3', 'L', 10, "3 - List all Game Stats on Printer. ", PrintAllGameRecords},
+    {'4', 'C', 11, "4 - View or Print Cumulative Statistics. ", ViewTeamTotals, NeedsRecords},
+    {'5', 'D', 12, "5 - Delete a marked record.", DeleteMarkedRecords},
+    {'6', 'K', 13, "6 - Kill a DOS file. ", DeleteAFile},
+    {'7', 'G', 14, "7 - Go to Individual statistics Module.", ToPlayers},
+    {'8', 'R', 15, "8 - Go to Pitcher Statistics Module.", ToPitchers},
+    {'9', 0, 16, "9 - Return to Main Program ", ToMain},
 }};
 
-const MenuChoice* ChoiceFor(const Bytes& key) {
-  if (key.size() != 1) return nullptr;
-  for (const MenuChoice& c : kChoices)
-    if (key[0] == c.digit || (c.letter != 0 && key[0] == c.letter)) return &c;
-  return nullptr;
-}
-
-[[noreturn]] void Farewell(GameState& state) {
+void Farewell(GameState& state) {
   console::Console& con = state.con();
   con.CloseAll();
   con.ClearScreen();
@@ -88,56 +55,27 @@ const MenuChoice* ChoiceFor(const Bytes& key) {
 // A procedure that closed the game file (the delete-a-file utility, a failed transfer) leaves
 // it closed; reopening it here keeps every later choice working.
 void ReopenGameFileIfClosed(GameState& state) {
-  if (state.con().files().IsOpen(kGameChannel)) return;
+  if (state.file.IsOpen(state.con())) return;
   kit::DrawMainFrame(state.con());
   IndexGameFile(state);
 }
 
-void DrawMenu(GameState& state) {
+void DrawTexts(GameState& state) {
   console::Console& con = state.con();
-  state.ui.InsertMode = true;
-  kit::ClearWorkArea(con);
-  kit::CenterText(con, 2, "T E A M  S T A T I S T I C S  M E N U");
   kit::CenterText(con, 4, "There are" + console::IntegerText(state.RecordCount()) +
                               " records in the " + kGameFileName + " file");
   kit::CenterText(con, 5, " Press a Selection (1 - 8) ");
   kit::CenterText(con, 6, " Press <Esc> to quit ");
-  for (const MenuLine& line : kMenuLines) kit::WriteAt(con, line.row, 20, line.text);
   kit::CenterText(con, 18, kVersionLine);
   kit::CenterText(con, 19, kCreditLine);
 }
 
-// One key of the menu: true when the menu is to be drawn again.
-bool ActOnKey(GameState& state) {
-  const Bytes& key = state.ui.LastKey;
-  if (key == console::keys::kEsc) Farewell(state);
-  const MenuChoice* choice = ChoiceFor(key);
-  if (choice == nullptr) {
-    kit::MessageAndWait(state.ui, "Press 1 - 8  or <LETTER> of selection");
-    return false;
-  }
-  if (choice->needsRecords && state.RecordCount() == 0) {
-    kit::MessageAndWait(state.ui, kNoRecords);
-    return false;
-  }
-  choice->run(state);
-  return true;
-}
+const kit::Menu<GameState> kMenu{
+    "T E A M  S T A T I S T I C S  M E N U", 20, kChoices, "Press 1 - 8  or <LETTER> of selection",
+    DrawTexts, Farewell, ReopenGameFileIfClosed};
 
 }  // namespace
 
-void MainMenu(GameState& state) {
-  for (;;) {
-    try {
-      ReopenGameFileIfClosed(state);
-      DrawMenu(state);
-      do {
-        kit::WaitKeyWithClock(state.ui);
-      } while (!ActOnKey(state));
-    } catch (const kit::ResumeAtMainMenu&) {
-      // The trap has reported the fault; the menu is drawn afresh.
-    }
-  }
-}
+void MainMenu(GameState& state) { kit::RunMenu(state.ui, state, kMenu); }
 
 }  // namespace team

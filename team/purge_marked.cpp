@@ -16,7 +16,7 @@ constexpr int kWorkChannel = 2;
 bool ConfirmAtWarning(GameState& state) {
   console::Console& con = state.con();
   kit::ClearWorkArea(con);
-  kit::CenterText(con, 2, "   D E L E T E  P L A Y E R   R E C O R D S   ");
+  kit::ShowTitle(con, "   D E L E T E  P L A Y E R   R E C O R D S   ");
   kit::DrawBox(con, kit::kSingleLine, 7, 25, 9, 56);
   kit::CenterText(con, 8, ">>> W A R N I N G <<<");
   kit::CenterText(con, 11, std::string("This procedure filters ") + kGameFileName + ", removing ");
@@ -38,8 +38,8 @@ int CopyUnmarked(GameState& state) {
     con.MoveCursor(6, 20);
     con.WriteText("Checking Record Number:");
     con.WriteInteger(position, true);
-    state.LastKeyName = console::TrimRight(state.index.Key(position));
-    con.ReadRecord(kGameChannel, state.index.RecordNumber(position), state.buffer.bytes);
+    state.LastKeyName() = state.file.KeyAt(position);
+    con.ReadRecord(kGameChannel, state.file.Index().RecordNumber(position), state.buffer.bytes);
     if (!state.buffer.IsMarked()) con.WriteRecord(kWorkChannel, output++, state.buffer.bytes);
   }
   // On disk before any name changes, so the new file is whole whenever it is in place.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "console/numbers.h"
+#include "kit/running_totals.h"
 
 namespace team {
 
@@ -45,9 +46,9 @@ TotalsUpdate AddGameToTotals(const TeamTotals& before, const GameRecord& game) {
   after.lastGameDate = game.Get(GameDate);
 
   for (const auto& [total, figure] : kSums) {
-    const double sum = before.numbers[total] + game.Value(figure);
-    if (!console::FitsInt16(sum)) return {TotalsOutcome::TotalOutOfRange, before};
-    after.numbers[total] = console::ToInt16(sum);
+    const std::optional<int16_t> sum = kit::AddRounded(before.numbers[total], game.Value(figure));
+    if (!sum) return {TotalsOutcome::TotalOutOfRange, before};
+    after.numbers[total] = *sum;
   }
 
   const double batting = BattingRatio(after.numbers[TotalHits], after.numbers[TotalAtBats]);

@@ -1,4 +1,4 @@
-#include "kit/delimited.h"
+#include "kit/delimited_file.h"
 #include "team/game_state.h"
 #include "team/team_totals.h"
 
@@ -19,9 +19,8 @@ TeamTotals ReadTotalsLine(console::Console& con) {
 }
 
 // A read that failed part way (the trap went back to the menu) may have left the channel open.
-void Open(console::Console& con, console::TextMode mode) {
-  con.CloseChannel(kTotalsChannel);
-  con.OpenTextFile(kTotalsFileName, kTotalsChannel, mode);
+void OpenForReading(console::Console& con) {
+  kit::OpenForReading(con, kTotalsFileName, kTotalsChannel);
 }
 
 }  // namespace
@@ -35,13 +34,11 @@ void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
       line.emplace_back(static_cast<int>(totals.numbers[f]));
     }
   }
-  Open(con, console::TextMode::Output);
-  for (int i = 0; i < kTotalsLines; ++i) kit::WriteFields(con, kTotalsChannel, line);
-  con.CloseChannel(kTotalsChannel);
+  kit::WriteFieldsFile(con, kTotalsFileName, kTotalsChannel, line, kTotalsLines);
 }
 
 TeamTotals ReadLatestTotals(console::Console& con) {
-  Open(con, console::TextMode::Input);
+  OpenForReading(con);
   TeamTotals totals;
   while (!con.AtEndOfFile(kTotalsChannel)) totals = ReadTotalsLine(con);
   con.CloseChannel(kTotalsChannel);
@@ -49,7 +46,7 @@ TeamTotals ReadLatestTotals(console::Console& con) {
 }
 
 TeamTotals ReadTotalsForUpdate(console::Console& con) {
-  Open(con, console::TextMode::Input);
+  OpenForReading(con);
   TeamTotals totals;
   for (int line = 0; line < kTotalsLines; ++line) totals = ReadTotalsLine(con);
   con.CloseChannel(kTotalsChannel);

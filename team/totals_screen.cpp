@@ -3,7 +3,7 @@
 
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
-#include "team/print_lines.h"
+#include "kit/print_lines.h"
 #include "team/screens.h"
 #include "console/key_codes.h"
 #include "team/team_totals.h"
@@ -77,21 +77,21 @@ void DrawTotals(console::Console& con, const TeamTotals& totals) {
 
 void PrintTotals(console::Console& con) {
   const TeamTotals totals = ReadLatestTotals(con);
-  PrintEmptyLine(con);
-  PrintEmptyLine(con);
+  kit::PrintEmptyLine(con);
+  kit::PrintEmptyLine(con);
   kit::ClearRows(con, 21, 23, 1, 80);
-  PrintRule(con, 2, 78);
-  PrintLine(con, 20, "PRINTING TOTALS THROUGH THE LAST GAME PLAYED ");
-  PrintRule(con, 2, 78);
+  kit::PrintRule(con, 2, 78);
+  kit::PrintLine(con, 20, "PRINTING TOTALS THROUGH THE LAST GAME PLAYED ");
+  kit::PrintRule(con, 2, 78);
   for (const TotalsItem& item : kTotalsPrintout) {
     if (item.field == LastGameDate) {
-      PrintLabelled(con, item.column, item.label, totals.lastGameDate);
+      kit::PrintLabelled(con, item.column, item.label, totals.lastGameDate);
     } else {
-      PrintLabelled(con, item.column, item.label, totals.numbers[item.field]);
+      kit::PrintLabelled(con, item.column, item.label, totals.numbers[item.field]);
     }
   }
-  PrintEmptyLine(con);
-  PrintEmptyLine(con);
+  kit::PrintEmptyLine(con);
+  kit::PrintEmptyLine(con);
   con.EndPrintout();
 }
 
@@ -101,7 +101,7 @@ void ViewTeamTotals(GameState& state) {
   console::Console& con = state.con();
   for (;;) {
     kit::ClearWorkArea(con);
-    kit::CenterText(con, 2, "V I E W  T E A M  S T A T I S T I C S");
+    kit::ShowTitle(con, "V I E W  T E A M  S T A T I S T I C S");
     kit::ClearWorkArea(con);
     DrawTotals(con, ReadLatestTotals(con));
     kit::CenterText(con, 21, "      <P>rint     ");

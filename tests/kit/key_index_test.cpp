@@ -93,7 +93,6 @@ TEST(FindPosition, FindsOnlyTheExactKey) {
   for (const auto& c : cases) {
     const auto found = kit::FindPosition(index, c.target);
     EXPECT_EQ(found.value_or(0), c.position) << c.target;
-    if (found) EXPECT_EQ(index.currentPosition, c.position);
   }
 }
 

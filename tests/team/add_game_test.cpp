@@ -287,15 +287,17 @@ TEST_F(AddGameTest, AGameThatWouldOverflowTheTotalsIsRefusedBeforeAnythingIsWrit
 }
 
 TEST_F(AddGameTest, AFullGameFileRefusesTheAdd) {
+  const Bytes full = Repeat(Game("1").bytes, kit::kMaxRecords);
+  data.Write("DralGame.DAT", full);
+  WriteTotals(kZeroTotalsLine);
   GameState state(*con);
-  con->OpenRecordFile(kGameFileName, kGameChannel, kGameRecordLength);
-  while (!state.index.IsFull()) state.index.Append(1, "1");
+  IndexGameFile(state);
   backend.recordScreens = true;
   backend.Type("k");
   AddGameRecord(state);
   EXPECT_NE(backend.screenAtKey.at(0).find("The game file is full - no more records can be added"),
             Bytes::npos);
-  EXPECT_EQ(data.Read("DralGame.DAT"), "");
+  EXPECT_EQ(data.Read("DralGame.DAT"), full);
   EXPECT_EQ(state.RecordCount(), kit::kMaxRecords);
 }
 

@@ -1,0 +1,32 @@
+# How a program and its tests are declared: one line per program in the top-level list.
+
+# A test program over one folder of tests/; each folder's files are globbed so that new tests
+# need no edit here.
+function(dral_test_program name folder)
+  set(tests ${CMAKE_SOURCE_DIR}/tests)
+  file(GLOB sources CONFIGURE_DEPENDS ${tests}/${folder}/*.cpp)
+  if(sources)
+    add_executable(${name} ${sources} ${tests}/support/test_main.cpp
+      ${tests}/support/headless_fixture.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest)
+    target_include_directories(${name} PRIVATE ${tests})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()
+
+# dral_program(DralGame team): the library dral_team from team/*.cpp but main.cpp, the program
+# DralGame from team/main.cpp (installed beside its siblings) and team_tests from tests/team.
+function(dral_program program folder)
+  set(dir ${CMAKE_SOURCE_DIR}/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM sources ${dir}/main.cpp)
+  add_library(dral_${folder} STATIC ${sources})
+  target_link_libraries(dral_${folder} PUBLIC dral_kit)
+  add_executable(${program} ${dir}/main.cpp)
+  target_link_libraries(${program} PRIVATE dral_${folder})
+  install(TARGETS ${program} RUNTIME DESTINATION bin)
+  if(DRAL_TESTS)
+    dral_test_program(${folder}_tests ${folder} dral_${folder})
+  endif()
+endfunction()

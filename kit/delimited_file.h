@@ -1,0 +1,24 @@
+#pragma once
+// Small delimited text files read and written whole within one operation: the team totals and
+// the pitcher names.
+#include <string>
+#include <vector>
+
+#include "kit/delimited.h"
+
+namespace kit {
+
+// Replaces the file with the line of fields written `lines` times; the new file takes the old
+// one's place atomically when the channel is closed. Precondition: nothing else uses channel.
+void WriteFieldsFile(console::Console& con, const std::string& name, int channel,
+                     const std::vector<Field>& fields, int lines = 1);
+
+// Opens the file for input on channel, closing whatever a read cut short left open there.
+void OpenForReading(console::Console& con, const std::string& name, int channel);
+
+// Up to count text fields of the file, read as the reader reads text fields; fewer when the
+// file ends first (a short file), none when it does not exist. Never reads past the end.
+std::vector<console::Bytes> ReadTextFieldsFile(console::Console& con, const std::string& name,
+                                               int channel, int count);
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#include "kit/fixed_record.h"
+
+#include "console/numbers.h"
+
+namespace kit {
+
+using console::Bytes;
+
+Bytes FixedRecord::Get(int field) const {
+  const FieldLayout& f = Field(field);
+  return bytes.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
+}
+
+Bytes FixedRecord::Trimmed(int field) const { return console::TrimRight(Get(field)); }
+
+void FixedRecord::Set(int field, std::string_view text) {
+  const FieldLayout& f = Field(field);
+  bytes.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width),
+                console::FixedText(text, static_cast<std::size_t>(f.width)));
+}
+
+double FixedRecord::Value(int field) const { return console::NumberValue(Get(field)); }
+
+void FixedRecord::Clear(int first, int last) {
+  for (int field = first; field <= last; ++field) Set(field, "");
+}
+
+}  // namespace kit

@@ -1,0 +1,39 @@
+#pragma once
+// Labels followed by record fields, as tables: on screen at a row and column, and on the
+// printer as lines of one or two {column, label, field} parts.
+#include <span>
+
+#include "console/console.h"
+#include "kit/fixed_record.h"
+
+namespace kit {
+
+// On screen: the label at (row, column), the field's full stored text right after it.
+struct LabelledField {
+  int row;
+  int column;
+  const char* label;
+  int field;
+};
+
+// In table order, so that a later item covers what an earlier one wrote past its place.
+void DrawLabelledFields(console::Console& con, std::span<const LabelledField> items,
+                        const FixedRecord& record);
+
+// On the printer: the label at its TAB column, the field's full stored text after it.
+struct PrintedField {
+  int column = 0;
+  const char* label = nullptr;  // nullptr: no such part
+  int field = 0;
+};
+
+struct PrintedLine {
+  PrintedField left;
+  PrintedField right{};
+};
+
+// One printer statement per line, so that a fault retries the whole line.
+void PrintFieldLines(console::Console& con, std::span<const PrintedLine> lines,
+                     const FixedRecord& record);
+
+}  // namespace kit

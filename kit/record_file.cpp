@@ -1,0 +1,86 @@
+#include "kit/record_file.h"
+
+namespace kit {
+
+using console::Bytes;
+using console::Console;
+
+int RecordFile::Open(Console& con) {
+  con.OpenRecordFile(name_, channel_, recordLength_);
+  index_.Clear();
+  return static_cast<int>(con.FileLength(channel_) / recordLength_);
+}
+
+Bytes RecordFile::BuildIndex(Console& con) {
+  con.MoveCursor(18, 63);
+  con.SetCursor(true, 0, 13);
+  con.Flush();
+  // One read of the whole file gives the same entries as reading record by record.
+  const Bytes all = con.ReadAllRecords(channel_);
+  kit::BuildKeyIndex(index_, all, recordLength_, keyOffset_);
+  if (Count() == 0) return Bytes();
+  return all.substr(static_cast<std::size_t>(Count() - 1) * recordLength_,
+                    static_cast<std::size_t>(recordLength_));
+}
+
+std::optional<Bytes> RecordFile::OpenAndIndex(Console& con) {
+  std::optional<Bytes> latest;
+  if (Open(con) > 0) latest = BuildIndex(con);
+  con.SetCursor(true, 11, 13);
+  return latest;
+}
+
+Bytes RecordFile::KeyAt(int position) const { return console::TrimRight(index_.Key(position)); }
+
+std::optional<int> RecordFile::FindAt(int position) const {
+  if (position < 1 || position > Count()) return std::nullopt;
+  const std::optional<int> found = FindPosition(index_, KeyAt(position));
+  if (!found) return std::nullopt;
+  return index_.RecordNumber(*found);
+}
+
+std::optional<int> RecordFile::ReadAt(Console& con, int position, Bytes& buffer) const {
+  const std::optional<int> record = FindAt(position);
+  if (record) Read(con, *record, buffer);
+  return record;
+}
+
+void RecordFile::Read(Console& con, int record, Bytes& buffer) const {
+  con.ReadRecord(channel_, record, buffer);
+}
+
+Bytes RecordFile::ReadLatest(Console& con) const {
+  Bytes latest;
+  if (Count() > 0) Read(con, Count(), latest);
+  return latest;
+}
+
+bool RecordFile::Append(Console& con, const Bytes& record) {
+  if (IsFull()) return false;
+  const int number = Count() + 1;
+  con.WriteRecord(channel_, number, record);
+  // A stored record is on the disk before the user is told it is stored.
+  con.SyncFile(channel_);
+  index_.Append(static_cast<int16_t>(number), std::string_view(record).substr(
+                                                  static_cast<std::size_t>(keyOffset_)));
+  return true;
+}
+
+void RecordFile::Resort(Console& con, int lastScanLine) {
+  con.MoveCursor(23, 63);
+  con.SetCursor(true, 0, lastScanLine);
+  con.Flush();
+  SortKeyIndex(index_);
+}
+
+void RecordFile::Rewrite(Console& con, int record, const Bytes& bytes) {
+  con.WriteRecord(channel_, record, bytes);
+  con.SyncFile(channel_);
+}
+
+void RecordFile::ReplaceAll(Console& con, const Bytes& records) {
+  con.ReplaceRecordFile(channel_, records);
+  kit::BuildKeyIndex(index_, records, recordLength_, keyOffset_);
+}
+
+}  // namespace kit

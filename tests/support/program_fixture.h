@@ -1,0 +1,110 @@
+#pragma once
+// What the whole-program tests of every program share: screen rows as the dumps show them, the
+// message box row, a failing printer, and a fixture that runs a program over a key script.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/errors.h"
+#include "console/headless.h"
+#include "support/headless_fixture.h"
+
+namespace testing_support {
+
+using console::Bytes;
+
+inline Bytes Repeat(const Bytes& text, int times) {
+  Bytes out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A screen row as the dumps show it: the texts (code page 437 bytes) placed at their columns
+// on blanks, framed by the main frame's sides when framed, trailing blanks removed.
+inline Bytes ScreenRow(std::initializer_list<std::pair<int, Bytes>> texts, bool framed = true) {
+  Bytes row(80, ' ');
+  if (framed) row[0] = row[79] = static_cast<char>(186);
+  for (const auto& [column, text] : texts)
+    row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  row = console::TrimRight(row);
+  Bytes out;
+  for (unsigned char b : row) out += console::Cp437ToUtf8(b);
+  return out;
+}
+
+// Row 22 of the message box showing the text.
+inline Bytes MessageRow(const Bytes& text) {
+  return ScreenRow({{10, "\xB3"}, {71, "\xB3"}, {static_cast<int>(80 - text.size()) / 2 + 1, text}},
+                   false);
+}
+
+// A printer whose nth send (from 1) fails with the error, and every later one while it is
+// still off (stillOff more sends).
+class FailingPrinter : public console::CapturedPrinter {
+ public:
+  FailingPrinter(int nth, int error, int stillOff = 0) : nth_(nth), error_(error), more_(stillOff) {}
+  void Send(const Bytes& b) override {
+    ++sends;
+    if (sends >= nth_ && sends <= nth_ + more_) console::Raise(error_);
+    CapturedPrinter::Send(b);
+  }
+  int sends = 0;
+
+ private:
+  int nth_, error_, more_;
+};
+
+// A program run on the headless console over a fresh data folder: a key script in, the screens
+// shown at every key, the files and the printer bytes out.
+class ProgramTest : public HeadlessTest {
+ protected:
+  ProgramTest() { backend.recordScreens = true; }
+
+  // Starts the program; the welcome panel's key is typed first, then the script.
+  bool RunWith(const std::function<void(console::Console&)>& program) {
+    backend.Type("x");
+    for (const Bytes& k : script) backend.Type(k);
+    return RunProgram(program);
+  }
+  void Keys(std::initializer_list<Bytes> keys) { script.insert(script.end(), keys); }
+  void Text(const std::string& text) {
+    for (char c : text) script.push_back(Bytes(1, c));
+  }
+
+  void UsePrinter(console::PrinterPort& port) {
+    con = std::make_unique<console::Console>(backend, port, data.path(), programs.path());
+  }
+  // A fresh console over the same folders (a second run of the program).
+  void Restart() {
+    con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
+    backend.screenAtKey.clear();
+    script.clear();
+  }
+
+  // Row r of the screen as shown when the program read its nth key (from 0: the welcome key);
+  // for the key after the last typed, the screen the program was left waiting on.
+  Bytes ShownRow(std::size_t n, int r) const {
+    if (n == backend.screenAtKey.size()) return Row(r);
+    const Bytes& dump = backend.screenAtKey.at(n);
+    std::size_t start = 0;
+    for (int row = 1; row < r; ++row) start = dump.find('\n', start) + 1;
+    return dump.substr(start, dump.find('\n', start) - start);
+  }
+  // The first key at which a screen showed the text, or -1.
+  int FirstShown(const Bytes& text) const {
+    for (std::size_t n = 0; n < backend.screenAtKey.size(); ++n)
+      if (backend.screenAtKey[n].find(text) != Bytes::npos) return static_cast<int>(n);
+    return -1;
+  }
+  // The number of keys read so far in the script (the welcome key included).
+  std::size_t KeysTyped() const { return 1 + script.size(); }
+
+  std::vector<Bytes> script;
+};
+
+}  // namespace testing_support
