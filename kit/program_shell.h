@@ -12,6 +12,10 @@
 
 namespace kit {
 
+// The version and credit lines the menus show.
+inline constexpr const char* kVersionLine = "Version 1.0.   Season records for a team manager";
+inline constexpr const char* kCreditLine = "Team, player and pitcher figures kept game by game.";
+
 // The triple-framed welcome text; work (may be empty) runs while the panel is up (DralGame
 // indexes its file there). Then "Press any key to continue...", a key without the clock, and
 // the main frame.

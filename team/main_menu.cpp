@@ -14,9 +14,6 @@ namespace {
 
 const std::string kNoRecords = std::string("There are no records in the ") + kGameFileName + " file";
 
-constexpr const char* kVersionLine = "Version 1.0.   Season records for a team manager";
-constexpr const char* kCreditLine = "Team, player and pitcher figures kept game by game.";
-
 void DeleteAFile(GameState& state) { kit::DeleteFileUtility(state.ui); }
 void ToPlayers(GameState& state) { kit::TransferTo(state.ui, "DralPlyr"); }
 void ToPitchers(GameState& state) { kit::TransferTo(state.ui, "DralPtch"); }
@@ -66,8 +63,8 @@ void DrawTexts(GameState& state) {
                               " records in the " + kGameFileName + " file");
   kit::CenterText(con, 5, " Press a Selection (1 - 8) ");
   kit::CenterText(con, 6, " Press <Esc> to quit ");
-  kit::CenterText(con, 18, kVersionLine);
-  kit::CenterText(con, 19, kCreditLine);
+  kit::CenterText(con, 18, kit::kVersionLine);
+  kit::CenterText(con, 19, kit::kCreditLine);
 }
 
 const kit::Menu<GameState> kMenu{
