@@ -33,6 +33,27 @@ TEST_F(FilesTest, AnExistingFileIsFoundInAnyLetterCase) {
   EXPECT_FALSE(data.Exists("DRALGAME.SEQ"));
 }
 
+// A typed name is code page 437 text; the folder spells its names in UTF-8.
+TEST_F(FilesTest, ATypedNameBeyondAsciiFindsItsUtf8Spelling) {
+  data.Write("\xC3\xA9t\xC3\xA9.txt", "summer");  // "été.txt"
+  EXPECT_TRUE(con->FileExists("\x82t\x82.txt"));
+  EXPECT_TRUE(con->FileExists("\x82T\x82.TXT"));
+  con->DeleteFile("\x82t\x82.txt");
+  EXPECT_FALSE(data.Exists("\xC3\xA9t\xC3\xA9.txt"));
+}
+
+TEST_F(FilesTest, AReplacedRecordFileIsReadThroughTheSameChannel) {
+  data.Write("R.DAT", "aaabbb");
+  con->OpenRecordFile("R.DAT", 2, 3);
+  con->ReplaceRecordFile(2, "cccdddeee");
+  Bytes record;
+  con->ReadRecord(2, 3, record);
+  EXPECT_EQ(record, "eee");
+  con->WriteRecord(2, 4, "fff");
+  con->CloseAll();
+  EXPECT_EQ(data.Read("R.DAT"), "cccdddeeefff");
+}
+
 TEST_F(FilesTest, ANewFileGetsTheNameAsTheProgramSpellsIt) {
   con->OpenRecordFile("DralGame.DAT", 1, 130);
   con->CloseAll();
