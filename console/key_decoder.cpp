@@ -93,11 +93,6 @@ constexpr std::pair<int, Pad> kTildeNumbers[] = {
     {19, Pad::F8},  {20, Pad::F9},  {21, Pad::F10}, {23, Pad::F11}, {24, Pad::F12},
 };
 
-// Alt with a letter or digit, as ESC and the character.
-constexpr unsigned char kAltLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                           49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-constexpr unsigned char kAltDigits[10] = {129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
-
 Bytes Extended(unsigned char scan) { return Bytes{'\0', static_cast<char>(scan)}; }
 
 DecodeStep KeyStep(std::size_t consumed, Bytes key) {
@@ -269,10 +264,8 @@ DecodeStep DecodeEscape(std::string_view bytes) {
     }
     return KeyStep(1, Bytes(1, kEsc));
   }
-  // Alt with a letter or digit: the terminal sends ESC first, both at once.
-  if (next >= 'a' && next <= 'z') return KeyStep(2, Extended(kAltLetters[next - 'a']));
-  if (next >= 'A' && next <= 'Z') return KeyStep(2, Extended(kAltLetters[next - 'A']));
-  if (next >= '0' && next <= '9') return KeyStep(2, Extended(kAltDigits[next - '0']));
+  // No program has an Alt command: Esc typed quickly before a letter or digit (which is how a
+  // terminal also sends Alt with it) is Esc, then the character, so neither key is lost.
   return KeyStep(1, Bytes(1, kEsc));
 }
 
