@@ -103,7 +103,12 @@ void CursesRenderer::Setup() {
   typeahead(-1);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
-  if (has_colors()) start_color();
+  if (has_colors()) {
+    start_color();
+    // Normal text (7 on 0) and the edited field (0 on 7) are drawn in the terminal's own
+    // colours and their reverse, so that an update needs no colour changes around them.
+    defaultColours_ = use_default_colors() == OK;
+  }
   rows_ = LINES;
   cols_ = COLS;
 
@@ -150,6 +155,11 @@ void CursesRenderer::CellLook(const Cell& cell, unsigned& attributes, short& pai
   if (!has_colors()) {
     if (cell.bg != 0) attributes |= A_REVERSE;
     if (bright) attributes |= A_BOLD;
+    return;
+  }
+  if (defaultColours_ && cell.fg == 7 && cell.bg == 0) return;
+  if (defaultColours_ && cell.fg == 0 && cell.bg == 7) {
+    attributes |= A_REVERSE;
     return;
   }
   short fg = kCursesColour[cell.fg & 7];
@@ -214,7 +224,9 @@ void CursesRenderer::Present(const Screen& screen) {
     curs_set(visibility);
     shownVisibility_ = visibility;
   }
-  wmove(stdscr, last_.row - 1, last_.col - 1);
+  // A hidden cursor is left wherever the update ended: moving it would only cost bytes.
+  leaveok(stdscr, last_.cursorVisible ? FALSE : TRUE);
+  if (last_.cursorVisible) wmove(stdscr, last_.row - 1, last_.col - 1);
   wnoutrefresh(stdscr);
   doupdate();
   drawn_ = true;
@@ -241,7 +253,7 @@ void CursesRenderer::Redraw() {
 
 void CursesRenderer::ShowEnlargeMessage() {
   const int length = static_cast<int>(std::strlen(kEnlargeMessage));
-  const short pair = has_colors() ? PairFor(COLOR_WHITE, COLOR_BLACK) : 0;
+  const short pair = has_colors() && !defaultColours_ ? PairFor(COLOR_WHITE, COLOR_BLACK) : 0;
   wattr_set(stdscr, A_NORMAL, pair, nullptr);
   if (COLS >= length) {
     mvwaddstr(stdscr, LINES / 2, (COLS - length) / 2, kEnlargeMessage);

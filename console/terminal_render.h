@@ -77,6 +77,7 @@ class CursesRenderer {
   bool utf8_;
   std::string termName_;
   CursorShapeCodes shapeCodes_;
+  bool defaultColours_ = false;  // 7 on 0 is curses' default pair
   bool drawn_ = false;  // last_ is on the terminal
   bool suspended_ = false;
   bool tooSmall_ = false;

@@ -111,7 +111,9 @@ struct ColourCase {
 TEST_F(RenderTest, TextPaletteColoursMapToTheTerminalsColours) {
   // The palette numbers blue 1, red 4, brown 6; the terminal's are red 1, blue 4, yellow 3.
   const ColourCase cases[] = {
-      {"xterm-256color", 0, 7, {"\x1b[30m", "\x1b[47m"}},
+      // The edited field's 0 on 7 is the reverse of the terminal's own colours.
+      {"xterm-256color", 0, 7, {"\x1b[0;7m"}},
+      {"xterm-256color", 0, 3, {"\x1b[30m", "\x1b[46m"}},
       {"xterm-256color", 1, 0, {"\x1b[34m", "\x1b[40m"}},
       {"xterm-256color", 4, 1, {"\x1b[31m", "\x1b[44m"}},
       {"xterm-256color", 6, 3, {"\x1b[33m", "\x1b[46m"}},
@@ -136,6 +138,25 @@ TEST_F(RenderTest, TextPaletteColoursMapToTheTerminalsColours) {
       EXPECT_NE(sent.find(sequence), std::string::npos)
           << c.term << " " << c.fg << " on " << c.bg << ": " << ::testing::PrintToString(sent);
   }
+}
+
+// Normal text is the terminal's default pair: a clock tick while a menu waits (cursor hidden)
+// sends the changed digit and nothing else, no colours and no trip of the hidden cursor.
+TEST_F(RenderTest, AClockTickSendsOnlyTheChangedCharacters) {
+  Start("xterm-256color");
+  screen_.cursorVisible = false;
+  screen_.Move(2, 68);
+  screen_.WriteText("16:31:05");
+  renderer_->Present(screen_);
+  const std::string first = Sent();
+  EXPECT_EQ(first.find("\x1b[37m"), std::string::npos) << ::testing::PrintToString(first);
+  EXPECT_EQ(first.find("\x1b[40m"), std::string::npos) << ::testing::PrintToString(first);
+  screen_.Move(2, 68);
+  screen_.WriteText("16:31:06");
+  renderer_->Present(screen_);
+  const std::string tick = Sent();
+  EXPECT_NE(tick.find('6'), std::string::npos);
+  EXPECT_LE(tick.size(), 8u) << ::testing::PrintToString(tick);
 }
 
 TEST_F(RenderTest, CursorShapeFollowsTheModel) {
