@@ -2,7 +2,9 @@
 // one plain read of the same file; and the peak memory with 32767 records.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "console/printer_path.h"
 #include "team/game_record.h"
 #include "team/game_state.h"
 #include "team/screens.h"
@@ -87,12 +90,13 @@ double ReadSeconds(const std::string& path) {
   return best;
 }
 
-// A console and the program state over a folder holding the game file and zero totals.
+// A console and the program state over a folder holding the game file and zero totals; the
+// printer counts bytes unless another is given.
 struct Program {
-  explicit Program(const std::string& games) {
+  explicit Program(const std::string& games, console::PrinterPort* port = nullptr) {
     folder.Write("DralGame.DAT", games);
     folder.Write("DralGame.seq", kZeroTotals);
-    con = std::make_unique<console::Console>(backend, printer, folder.path);
+    con = std::make_unique<console::Console>(backend, port ? *port : printer, folder.path);
     state = std::make_unique<team::GameState>(*con);
     team::IndexGameFile(*state);
   }
@@ -207,6 +211,89 @@ void BM_PrintAll(benchmark::State& state) {
   state.counters["printed_bytes"] = static_cast<double>(p.printer.bytes);
 }
 
+// The time of one go at the anchor, the best of a few so that the machine's noise stays out.
+template <class Op>
+double BestSeconds(Op op, int tries = 5) {
+  double best = 1e9;
+  for (int i = 0; i < tries; ++i) {
+    const auto t0 = Clock::now();
+    op();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+  }
+  return best;
+}
+
+void WriteFileSynced(const std::string& path, const std::string& bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    std::abort();
+  fsync(fd);
+  close(fd);
+}
+
+// Print-all into a printer file, beside one read of the game file and one write of the same
+// printout bytes.
+void BM_PrintAllToFile(benchmark::State& state) {
+  Folder out;
+  const std::string printout = out.path + "/printout.prn";
+  console::PathPrinter port([&] { return printout; });
+  Program p(GameFileBytes(kRecords, false), &port);
+  p.backend.paceLikeATerminal = true;  // each record's poll lets the clock go on by 1 ms
+  double total = 0, anchor = 0;
+  std::string printed;
+  for (auto _ : state) {
+    fs::remove(printout);
+    p.backend.Type(keys::kEnter);
+    p.backend.Pause(kRecords + 10);  // nothing waiting at any record's poll
+    p.backend.Type("k");
+    const auto t0 = Clock::now();
+    team::PrintAllGameRecords(*p.state);
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    total += s;
+    if (printed.empty()) printed = ReadWhole(printout);
+    anchor += BestSeconds([&] {
+      benchmark::DoNotOptimize(ReadWhole(p.GameFilePath()));
+      std::ofstream(out.path + "/anchor.prn", std::ios::binary | std::ios::trunc) << printed;
+    }, 3);
+  }
+  state.counters["printed_bytes"] = static_cast<double>(printed.size());
+  state.counters["x_anchor"] = total / anchor;
+}
+
+// The purge of half the records, beside one read of the file, one write of the kept records
+// flushed to the disk and renamed into place, and the index built from them.
+void BM_PurgeBesideAnchor(benchmark::State& state) {
+  const std::string games = GameFileBytes(kRecords, true);
+  Program p(games);
+  std::string kept;
+  for (std::size_t at = 0; at < games.size(); at += team::kGameRecordLength)
+    if (games[at + 129] != '*') kept.append(games, at, team::kGameRecordLength);
+  double total = 0, anchor = 0;
+  for (auto _ : state) {
+    p.con->CloseAll();
+    p.folder.Write("DralGame.DAT", games);
+    team::IndexGameFile(*p.state);
+    p.backend.Type(keys::kEnter);
+    p.backend.Type("k");
+    const auto t0 = Clock::now();
+    team::DeleteMarkedRecords(*p.state);
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    total += s;
+    p.folder.Write("anchor.DAT", games);
+    anchor += BestSeconds([&] {
+      benchmark::DoNotOptimize(ReadWhole(p.folder.path + "/anchor.DAT"));
+      WriteFileSynced(p.folder.path + "/anchor.new", kept);
+      fs::rename(p.folder.path + "/anchor.new", p.folder.path + "/anchor.kept");
+      kit::KeyIndex index(team::kGameKeyLength);
+      kit::BuildKeyIndex(index, kept, team::kGameRecordLength, 0);
+      benchmark::DoNotOptimize(index.Count());
+    }, 3);
+  }
+  state.counters["x_anchor"] = total / anchor;
+}
+
 long MaxRssKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -243,5 +330,7 @@ BENCHMARK(BM_PostOneGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseOneStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PurgeHalfMarked)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAllToFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurgeBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -20,6 +20,9 @@ class Backend {
   virtual ~Backend() = default;
   // Show the model; only what changed since the last call need be sent.
   virtual void Present(const Screen& screen) = 0;
+  // A present that may be put off a little (a long printout shows its progress at a pace the
+  // terminal can take); a backend that cannot lag behind simply presents.
+  virtual void PresentSoon(const Screen& screen) { Present(screen); }
   // One key in PollKey form (one character, or code 0 and a scan code), waiting at most
   // timeoutMs (0: do not wait); nullopt when none arrived.
   virtual std::optional<Bytes> ReadKey(int timeoutMs) = 0;

@@ -7,18 +7,29 @@
 
 namespace console {
 
+// Forms each statement straight at the end of the print queue; a statement that fails part
+// way is taken back off it.
 class Console::PrinterStream : public OutputStream {
  public:
-  PrinterStream() : OutputStream(80) {}
-  Bytes pending;
-  void Restore(int column) {
-    SetColumn(column);
-    pending.clear();
+  explicit PrinterStream(Bytes& queue) : OutputStream(80), queue_(queue) {}
+  void Begin() {
+    column_ = Column();
+    start_ = queue_.size();
+  }
+  void TakeBack() {
+    SetColumn(column_);
+    queue_.resize(start_);
   }
 
  protected:
-  void PutByte(unsigned char byte) override { pending += static_cast<char>(byte); }
-  void PutLineEnd() override { pending += "\r\n"; }
+  void PutByte(unsigned char byte) override { queue_ += static_cast<char>(byte); }
+  void PutBytes(std::string_view bytes) override { queue_.append(bytes); }
+  void PutLineEnd() override { queue_ += "\r\n"; }
+
+ private:
+  Bytes& queue_;
+  int column_ = 1;
+  std::size_t start_ = 0;
 };
 
 Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
@@ -27,7 +38,7 @@ Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
       printer_(printer),
       files_(std::move(folder)),
       programFolder_(std::move(programFolder)),
-      printerStream_(std::make_unique<PrinterStream>()) {}
+      printerStream_(std::make_unique<PrinterStream>(printQueue_)) {}
 
 Console::~Console() = default;
 
@@ -43,11 +54,18 @@ void Console::SetCursor(std::optional<bool> visible, std::optional<int> first,
 }
 
 Bytes Console::PollKey() {
-  backend_.Present(screen_);
+  if (printing_) {
+    backend_.PresentSoon(screen_);
+  } else {
+    backend_.Present(screen_);
+  }
   return backend_.ReadKey(0).value_or("");
 }
 
 Bytes Console::WaitKey(int timeoutMs) {
+  // Nothing the user waits on stays in the queue (unless this wait is a fault's message, shown
+  // while the queue is being sent).
+  if (!sendingPrintout_ && printSent_ < printQueue_.size()) SendQueuedPrintout();
   backend_.Present(screen_);
   return backend_.ReadKey(timeoutMs).value_or("");
 }
@@ -78,23 +96,55 @@ void Console::Sleep(int ms) {
   backend_.SleepMs(ms);
 }
 
+namespace {
+// Large enough that a long printout costs few writes, small enough that a printer shows it
+// going on.
+constexpr std::size_t kPrintQueueLimit = 64 * 1024;
+}  // namespace
+
 void Console::Print(const std::function<void(OutputStream&)>& statement) {
+  printerStream_->Begin();
   Guarded(Operation::Print, [&] {
-    const int column = printerStream_->Column();
-    printerStream_->Restore(column);
+    printerStream_->TakeBack();
     try {
       statement(*printerStream_);
-      printer_.Send(printerStream_->pending);
-      printerStream_->pending.clear();
     } catch (...) {
-      printerStream_->Restore(column);
+      printerStream_->TakeBack();
       throw;
     }
+  });
+  printing_ = true;
+  if (printQueue_.size() - printSent_ >= kPrintQueueLimit) SendQueuedPrintout();
+}
+
+// A printer may block: the screen is shown first, so that it names what is being printed.
+void Console::SendQueuedPrintout() {
+  struct Sending {
+    bool& flag;
+    explicit Sending(bool& f) : flag(f) { flag = true; }
+    ~Sending() { flag = false; }
+  } sending{sendingPrintout_};
+  backend_.Present(screen_);
+  Guarded(Operation::Print, [&] {
+    try {
+      if (printSent_ == 0) {
+        printer_.Send(printQueue_);
+      } else {
+        printer_.Send(printQueue_.substr(printSent_));
+      }
+    } catch (const BasicError&) {
+      printSent_ += std::min(printer_.TakenBeforeFault(), printQueue_.size() - printSent_);
+      throw;
+    }
+    printQueue_.clear();
+    printSent_ = 0;
   });
 }
 
 void Console::EndPrintout() {
+  if (printSent_ < printQueue_.size()) SendQueuedPrintout();
   Guarded(Operation::Print, [&] { printer_.EndJob(); });
+  printing_ = false;
 }
 
 void Console::OpenRecordFile(const std::string& name, int channel, int recordLength) {

@@ -46,7 +46,9 @@ class Console {
   // Shows the screen model on the backend now.
   void Flush() { backend_.Present(screen_); }
 
-  // Keyboard. PollKey never waits; WaitKey waits at most timeoutMs; both "" for no key.
+  // Keyboard. PollKey never waits; WaitKey waits at most timeoutMs; both "" for no key. While a
+  // printout is under way PollKey shows the screen at the backend's own pace; WaitKey first
+  // sends the queued printout, then shows the screen.
   Bytes PollKey();
   Bytes WaitKey(int timeoutMs);
 
@@ -58,9 +60,13 @@ class Console {
   double SecondsSinceMidnight();
   void Sleep(int ms);
 
-  // Printer: one statement (all items of a line or part of one) is sent whole or retried whole.
+  // Printer: one statement (all items of a line or part of one) is formed whole and queued;
+  // the queue goes to the printer in large writes (when it is long, at the end of the printout,
+  // before a key wait), the screen shown first. A printer fault is offered to the handler and
+  // the retry goes on from the first byte the printer did not take, so no line is printed
+  // twice or dropped.
   void Print(const std::function<void(OutputStream&)>& statement);
-  // Ends the printout, so that the next one is a job of its own.
+  // Sends what is queued and ends the printout, so that the next one is a job of its own.
   void EndPrintout();
 
   // Files.
@@ -110,6 +116,11 @@ class Console {
  private:
   void RaiseInjected(Operation kind);
   class PrinterStream;
+  void SendQueuedPrintout();
+  Bytes printQueue_;
+  std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has taken
+  bool printing_ = false;      // a printout has begun and not yet ended
+  bool sendingPrintout_ = false;
   Backend& backend_;
   PrinterPort& printer_;
   Screen screen_;

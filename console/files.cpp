@@ -25,6 +25,7 @@ class TextOutputStream : public OutputStream {
 
  protected:
   void PutByte(unsigned char byte) override { bytes += static_cast<char>(byte); }
+  void PutBytes(std::string_view run) override { bytes.append(run); }
   void PutLineEnd() override { bytes += "\r\n"; }
 };
 

@@ -68,6 +68,12 @@ void HeadlessBackend::Advance(long long ms) { millis_ += ms; }
 void HeadlessBackend::Present(const Screen& screen) {
   ++presents;
   shown_ = screen;
+  presentedAt_ = millis_;
+}
+
+void HeadlessBackend::PresentSoon(const Screen& screen) {
+  if (paceLikeATerminal && millis_ - presentedAt_ < 40) return;
+  Present(screen);
 }
 
 std::optional<Bytes> HeadlessBackend::ReadKey(int timeoutMs) {

@@ -35,6 +35,9 @@ class HeadlessBackend : public Backend {
   LocalTime Now() override;
 
   void Present(const Screen& screen) override;
+  // With paceLikeATerminal, at most one frame every 40 ms of the clock, as the terminal shows
+  // a printout's progress; otherwise every frame.
+  void PresentSoon(const Screen& screen) override;
   std::optional<Bytes> ReadKey(int timeoutMs) override;
   void Bell() override { ++bells; }
   void Tone(int hertz, int ticks) override { tones.push_back({hertz, ticks}); }
@@ -49,12 +52,14 @@ class HeadlessBackend : public Backend {
   const Screen& Shown() const { return shown_; }
   // With recordScreens, the dump of the shown screen at every key the program reads.
   bool recordScreens = false;
+  bool paceLikeATerminal = false;
   std::vector<std::string> screenAtKey;
 
  private:
   void Advance(long long ms);
   std::deque<std::variant<Bytes, int>> script_;
   Screen shown_;
+  long long presentedAt_ = -1000;
   long long millis_ = 0;  // since 0001-01-01 00:00, proleptic Gregorian, local time
 };
 

@@ -27,6 +27,10 @@ class OutputStream {
  protected:
   // Put one byte at Column(); the stream advances the column afterwards.
   virtual void PutByte(unsigned char byte) = 0;
+  // Put bytes that all fit on the line from Column() on; the stream advances the column by
+  // their number afterwards. A stream that gathers bytes takes them at once; by default they go
+  // one by one through PutByte, each at its own column.
+  virtual void PutBytes(std::string_view bytes);
   // Move to column 1 of the next line (the column is reset by the stream).
   virtual void PutLineEnd() = 0;
   void SetColumn(int column) { column_ = column; }

@@ -74,29 +74,39 @@ void CommandPrinter::Start() {
   fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   child_ = pid;
   fd_ = fds[1];
-  Feed(job_);
+  fed_ = 0;
 }
 
-// A command that stops reading has failed or is stuck. Bytes it took before are gone with it
-// either way; the run that replaces it gets the job from its start.
-void CommandPrinter::Feed(const Bytes& bytes) {
+// Feeds bytes to the running command and keeps what it took as part of the job. A command
+// that has not read for the stall time is left running: it may only be slow, and the retry
+// goes on feeding it. One that failed is gone with what it took; the run that replaces it gets
+// the job from its start.
+std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob) {
   const WriteResult result = WriteAll(fd_, bytes, stall_);
-  if (result.Ok()) return;
-  Drop(!result.stalled);
+  fed_ += result.written;
+  if (partOfJob) job_.append(bytes.substr(0, result.written));
+  if (result.Ok()) return result.written;
+  if (!result.stalled) Drop(true);
+  taken_ = partOfJob ? result.written : 0;
   Raise(result.stalled ? kDeviceTimeout : kDeviceFault);
 }
 
-void CommandPrinter::Send(const Bytes& bytes) {
+// A command started again first gets the job so far.
+void CommandPrinter::Ready() {
   if (child_ < 0) Start();
-  Feed(bytes);
-  job_ += bytes;
+  if (fed_ < job_.size()) Feed(std::string_view(job_).substr(fed_), false);
+}
+
+void CommandPrinter::Send(const Bytes& bytes) {
+  taken_ = 0;
+  Ready();
+  Feed(bytes, true);
 }
 
 void CommandPrinter::EndJob() {
-  if (child_ < 0) {
-    if (job_.empty()) return;
-    Start();
-  }
+  taken_ = 0;
+  if (child_ < 0 && job_.empty()) return;
+  Ready();
   close(fd_);
   fd_ = -1;
   const int status = Wait(child_);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "console/printer_port.h"
 #include "console/printer_write.h"
@@ -21,10 +22,12 @@ class CommandPrinter : public PrinterPort {
 
   void Send(const Bytes& bytes) override;
   void EndJob() override;
+  std::size_t TakenBeforeFault() const override { return taken_; }
 
  private:
   void Start();
-  void Feed(const Bytes& bytes);
+  void Ready();
+  std::size_t Feed(std::string_view bytes, bool partOfJob);
   void Drop(bool wait);
 
   std::string command_;
@@ -34,6 +37,8 @@ class CommandPrinter : public PrinterPort {
   // Everything the job has taken so far: a command that failed is run again with the whole
   // printout, so that the retried job comes out complete.
   Bytes job_;
+  std::size_t fed_ = 0;  // bytes of job_ the running command has taken
+  std::size_t taken_ = 0;
 };
 
 }  // namespace console

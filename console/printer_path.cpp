@@ -22,11 +22,6 @@ bool ReportsLineStatus(dev_t device) {
   return maj == LP_MAJOR || (maj == USB_CHAR_MAJOR && minor(device) < 16);
 }
 
-void CutBack(int fd, off_t size) {
-  while (ftruncate(fd, size) != 0 && errno == EINTR) {
-  }
-}
-
 bool UnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
 
 int ErrorFor(PathPrinter::Kind kind, const WriteResult& result) {
@@ -74,7 +69,8 @@ void PathPrinter::Open() {
   if (kind_ == Kind::File) flags |= O_APPEND | O_CREAT;
   const int fd = open(path.c_str(), flags, 0666);
   if (fd < 0) {
-    if (kind_ == Kind::File) RaiseFromErrno(errno);
+    // A printer file in a folder that is not there is a printer that is not on.
+    if (kind_ == Kind::File && errno != ENOENT && errno != ENOTDIR) RaiseFromErrno(errno);
     Raise(kDeviceFault);
   }
   fd_ = fd;
@@ -90,6 +86,7 @@ void PathPrinter::CheckDeviceStatus() const {
 }
 
 void PathPrinter::Send(const Bytes& bytes) {
+  taken_ = 0;
   if (fd_ < 0) Open();
   try {
     if (reportsStatus_) CheckDeviceStatus();
@@ -97,18 +94,13 @@ void PathPrinter::Send(const Bytes& bytes) {
     Close();
     throw;
   }
-  off_t before = 0;
-  if (kind_ == Kind::File) {
-    struct stat st;
-    if (fstat(fd_, &st) == 0) before = st.st_size;
-  }
   const WriteResult result = WriteAll(fd_, bytes, stall_);
   if (result.Ok()) return;
-  // The caller sends the whole statement again after a failure. A file is cut back to what it
-  // held before, so nothing is printed twice; bytes a device or a pipe has already taken
-  // cannot be called back and are printed again by the retry.
-  if (kind_ == Kind::File) CutBack(fd_, before);
-  Close();
+  // What the printer took is printed (or in the file); the caller goes on from the first byte
+  // it did not take, so nothing comes out twice. A printer that only paused keeps its
+  // connection, so that a print server sees one job.
+  taken_ = result.written;
+  if (!result.stalled) Close();
   Raise(ErrorFor(kind_, result));
 }
 

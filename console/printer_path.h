@@ -22,6 +22,7 @@ class PathPrinter : public PrinterPort {
 
   void Send(const Bytes& bytes) override;
   void EndJob() override;
+  std::size_t TakenBeforeFault() const override { return taken_; }
 
   enum class Kind { File, Device, Fifo };
 
@@ -35,6 +36,7 @@ class PathPrinter : public PrinterPort {
   int fd_ = -1;
   Kind kind_ = Kind::File;
   bool reportsStatus_ = false;
+  std::size_t taken_ = 0;
 };
 
 }  // namespace console

@@ -33,6 +33,11 @@ void Screen::SetColors(int fg, int bg) {
 
 void Screen::PutByte(unsigned char byte) { cells_[row_ - 1][Column() - 1] = Cell{byte, fg_, bg_}; }
 
+void Screen::PutBytes(std::string_view bytes) {
+  Cell* cell = &cells_[row_ - 1][Column() - 1];
+  for (char c : bytes) *cell++ = Cell{static_cast<unsigned char>(c), fg_, bg_};
+}
+
 void Screen::PutLineEnd() {
   if (row_ < kScrollBottom) {
     ++row_;

@@ -51,6 +51,7 @@ class Screen : public OutputStream {
 
  protected:
   void PutByte(unsigned char byte) override;
+  void PutBytes(std::string_view bytes) override;
   void PutLineEnd() override;
 
  private:

@@ -126,6 +126,12 @@ void TerminalBackend::Present(const Screen& screen) {
   if (restored_) return;
   HandleSignals();
   renderer_->Present(screen);
+  lastPresentAt_ = Clock::now();
+}
+
+void TerminalBackend::PresentSoon(const Screen& screen) {
+  if (Clock::now() - lastPresentAt_ < std::chrono::milliseconds(40)) return;
+  Present(screen);
 }
 
 void TerminalBackend::Take(const DecodedKeys& decoded) {

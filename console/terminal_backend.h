@@ -33,6 +33,8 @@ class TerminalBackend : public Backend {
   TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   void Present(const Screen& screen) override;
+  // At most one frame every 40 ms; a later Present or PresentSoon shows what was put off.
+  void PresentSoon(const Screen& screen) override;
   std::optional<Bytes> ReadKey(int timeoutMs) override;
   void Bell() override;
   void Tone(int hertz, int ticks) override;
@@ -64,6 +66,7 @@ class TerminalBackend : public Backend {
   KeyDecoder decoder_;
   std::deque<Bytes> keys_;
   Clock::time_point lastByteAt_{};
+  Clock::time_point lastPresentAt_{};
   bool restored_ = false;
   int endStatus_ = 0;
 };

@@ -21,7 +21,8 @@ struct TrapRow {
   Then then;
 };
 
-constexpr std::array<TrapRow, 8> kTrapTable = {{
+constexpr std::array<TrapRow, 9> kTrapTable = {{
+    {console::kDeviceTimeout, "Printer not answering - check it and", Then::Retry},
     {console::kDeviceFault, "Printer not on - turn it on and", Then::Retry},
     {console::kOutOfPaper, "Printer is out of paper - add paper and", Then::Retry},
     {console::kFileNotFound, "File not found", Then::MainMenu},

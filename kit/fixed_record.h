@@ -44,6 +44,12 @@ class FixedRecord {
 
   // The field's stored text, full width.
   console::Bytes Get(int field) const;
+  // The same, without a copy; valid until the buffer changes.
+  std::string_view View(int field) const {
+    const FieldLayout& f = Field(field);
+    return std::string_view(bytes).substr(static_cast<std::size_t>(f.offset),
+                                          static_cast<std::size_t>(f.width));
+  }
   // The field for editing: trailing blanks removed.
   console::Bytes Trimmed(int field) const;
   // Stores text left-justified, cut or blank-filled to the field width.

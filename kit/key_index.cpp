@@ -57,11 +57,13 @@ void SortKeyIndex(KeyIndex& index) {
 
 std::optional<int> FindPosition(const KeyIndex& index, std::string_view target) {
   int low = 1, high = index.Count();
+  const std::size_t width = static_cast<std::size_t>(index.KeyLength());
   while (low <= high) {
     const int middle = (low + high) / 2;
-    const Bytes probe = console::TrimRight(index.Key(middle));
+    std::string_view probe(index.entries()[static_cast<std::size_t>(middle - 1)].key.data(), width);
+    while (!probe.empty() && probe.back() == ' ') probe.remove_suffix(1);
     if (probe == target) return middle;
-    if (Bytes(target) > probe) {
+    if (target > probe) {
       low = middle + 1;
     } else {
       high = middle - 1;

@@ -1,7 +1,6 @@
 #include "kit/labelled_items.h"
 
 
-#include "kit/print_lines.h"
 
 namespace kit {
 
@@ -10,23 +9,25 @@ void DrawLabelledFields(console::Console& con, std::span<const LabelledField> it
   for (const LabelledField& item : items) {
     con.MoveCursor(item.row, item.column);
     con.WriteText(item.label);
-    con.WriteText(record.Get(item.field), true);
+    con.WriteText(record.View(item.field), true);
   }
 }
 
 void PrintFieldLines(console::Console& con, std::span<const PrintedLine> lines,
                      const FixedRecord& record) {
-  for (const PrintedLine& line : lines) {
-    const console::Bytes left = record.Get(line.left.field);
-    if (line.right.label == nullptr) {
-      PrintLabelled(con, line.left.column, line.left.label, left);
-      continue;
+  // One statement for the whole block: formed whole, so that nothing of it is printed twice or
+  // left out when the printer fails and the print is tried again.
+  con.Print([&](console::OutputStream& out) {
+    for (const PrintedLine& line : lines) {
+      for (const PrintedField* part : {&line.left, &line.right}) {
+        if (part->label == nullptr) continue;
+        out.TabTo(part->column);
+        out.WriteText(part->label);
+        out.WriteText(record.View(part->field));
+      }
+      out.EndLine();
     }
-    const console::Bytes right = record.Get(line.right.field);
-    const PrintSpan spans[] = {{line.left.column, line.left.label, left},
-                               {line.right.column, line.right.label, right}};
-    PrintSpans(con, spans);
-  }
+  });
 }
 
 }  // namespace kit

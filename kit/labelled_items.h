@@ -20,7 +20,8 @@ struct LabelledField {
 void DrawLabelledFields(console::Console& con, std::span<const LabelledField> items,
                         const FixedRecord& record);
 
-// On the printer: the label at its TAB column, the field's full stored text after it.
+// On the printer: the label at its TAB column, the field's full stored text after it; a line
+// of one part or of two.
 struct PrintedField {
   int column = 0;
   const char* label = nullptr;  // nullptr: no such part
@@ -32,7 +33,7 @@ struct PrintedLine {
   PrintedField right{};
 };
 
-// One printer statement per line, so that a fault retries the whole line.
+// The lines as one printer statement: a fault while it is formed forms it again whole.
 void PrintFieldLines(console::Console& con, std::span<const PrintedLine> lines,
                      const FixedRecord& record);
 

@@ -20,9 +20,10 @@ void EndWithKey(Ui& ui, const char* prompt) {
 bool PrintFile(Ui& ui, const PrintEach& pass, const RecordFile& file) {
   console::Console& con = ui.con;
   const int count = file.Count();
+  const console::Bytes all = count > 0 ? file.ReadAll(con) : console::Bytes();
   for (int position = 1; position <= count; ++position) {
     if (pass.beforeLookup) pass.beforeLookup(position);
-    if (file.ReadAt(con, position, pass.buffer.bytes)) {
+    if (file.CopyAt(position, all, pass.buffer.bytes)) {
       CenterText(con, 10, "Printing Record number" + IntegerText(position) + " of" + IntegerText(count));
       CenterText(con, 16, pass.stopHint);
     }

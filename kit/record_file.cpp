@@ -45,6 +45,15 @@ std::optional<int> RecordFile::ReadAt(Console& con, int position, Bytes& buffer)
   return record;
 }
 
+std::optional<int> RecordFile::CopyAt(int position, std::string_view all, Bytes& buffer) const {
+  const std::optional<int> record = FindAt(position);
+  if (!record) return record;
+  const std::size_t at = static_cast<std::size_t>(*record - 1) * recordLength_;
+  if (at + recordLength_ > all.size()) return std::nullopt;
+  buffer.assign(all.substr(at, static_cast<std::size_t>(recordLength_)));
+  return record;
+}
+
 void RecordFile::Read(Console& con, int record, Bytes& buffer) const {
   con.ReadRecord(channel_, record, buffer);
 }

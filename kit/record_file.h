@@ -45,6 +45,11 @@ class RecordFile {
   std::optional<int> FindAt(int position) const;
   // FindAt, and that record read into buffer; buffer untouched when nothing is found.
   std::optional<int> ReadAt(console::Console& con, int position, console::Bytes& buffer) const;
+  // FindAt, and that record copied into buffer from all, the file's records as ReadAll gave
+  // them (a pass over every record reads the file once).
+  std::optional<int> CopyAt(int position, std::string_view all, console::Bytes& buffer) const;
+  // Every record of the file in one read.
+  console::Bytes ReadAll(console::Console& con) const { return con.ReadAllRecords(channel_); }
   // Record n (1 to Count()) into buffer.
   void Read(console::Console& con, int record, console::Bytes& buffer) const;
   // The record with the highest number ("" for an empty file).

@@ -47,7 +47,12 @@ void ShowTitle(Console& con, std::string_view title) {
 }
 
 void ClearRows(Console& con, int top, int bottom, int column, int width) {
-  const Bytes blanks(static_cast<std::size_t>(std::max(width, 0)), ' ');
+  // A row's worth of blanks without a new text each time (print-all clears rows per record).
+  static const Bytes kRow(80, ' ');
+  const std::size_t n = static_cast<std::size_t>(std::max(width, 0));
+  const Bytes longer = n > kRow.size() ? Bytes(n, ' ') : Bytes();
+  const std::string_view blanks =
+      n > kRow.size() ? std::string_view(longer) : std::string_view(kRow).substr(0, n);
   for (int row = top; row <= bottom; ++row) WriteAt(con, row, column, blanks);
 }
 

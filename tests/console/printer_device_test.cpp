@@ -107,7 +107,7 @@ TEST(PrinterPath, AppendsToTheFileNamedAndLeavesTheDataFolderAlone) {
   EXPECT_TRUE(Names(data.path).empty());
 }
 
-TEST(PrinterPath, FailedSendLeavesNothingForTheRetryToPrintTwice) {
+TEST(PrinterPath, AFailedSendSaysWhatItTookSoTheRestIsSentOnce) {
   TempDir dir;
   const std::string target = dir / "out.prn";
   PathPrinter printer([&] { return target; });
@@ -131,8 +131,9 @@ TEST(PrinterPath, FailedSendLeavesNothingForTheRetryToPrintTwice) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(raised, kDiskFull);
-  EXPECT_EQ(afterFailure, "HEAD12345\n");
-  printer.Send("ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(afterFailure, "HEAD12345\nABCDEF");
+  EXPECT_EQ(printer.TakenBeforeFault(), 6u);
+  printer.Send("GHIJKLMNOPQRST");
   printer.EndJob();
   EXPECT_EQ(ReadFile(target), "HEAD12345\nABCDEFGHIJKLMNOPQRST");
 }
@@ -206,16 +207,41 @@ TEST_F(PrinterFifo, WithoutAReaderIsDeviceFaultUntilOneAttaches) {
   EXPECT_TRUE(received == "HELLO\r\n" + bulk) << "received " << received.size() << " bytes";
 }
 
-TEST_F(PrinterFifo, AReaderThatStopsReadingIsDeviceTimeout) {
+// A print server that pauses: the send is answered as not answering, and once it reads again
+// the rest goes to the same connection, every byte once.
+TEST_F(PrinterFifo, AReaderThatPausesGetsTheRestOnceItReadsAgain) {
   Attach();
   PathPrinter printer([&] { return fifo; }, 200ms);
-  const std::string bulk(1 << 20, 'x');
+  std::string bulk;
+  for (int i = 0; i < 4096; ++i) bulk += EveryByte();
+  std::size_t taken = 0;
   try {
     printer.Send(bulk);
     FAIL() << "a megabyte went into a pipe nobody reads";
   } catch (const BasicError& e) {
     EXPECT_EQ(e.number, kDeviceTimeout);
+    taken = printer.TakenBeforeFault();
   }
+  EXPECT_GT(taken, 0u);
+  EXPECT_LT(taken, bulk.size());
+  fcntl(reader, F_SETFL, 0);
+  std::string received;
+  std::thread drain([&] {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<size_t>(n));
+  });
+  printer.Send(bulk.substr(taken));
+  printer.EndJob();
+  drain.join();
+  EXPECT_TRUE(received == bulk) << "received " << received.size() << " bytes";
+}
+
+TEST(PrinterPath, AFileInAFolderThatIsNotThereIsAPrinterNotOn) {
+  TempDir dir;
+  const std::string setting = dir / "no_folder/out.prn";
+  auto printer = MakePrinter(setting.c_str(), dir.path);
+  EXPECT_EQ(PrintJob(*printer, "LINE\r\n"), kDeviceFault);
 }
 
 TEST(PrinterCommand, EachPrintoutIsOneRunOfTheCommand) {
@@ -249,6 +275,29 @@ TEST(PrinterCommand, ACommandThatFailsIsDeviceFault) {
     CommandPrinter printer(c.command);
     EXPECT_EQ(PrintJob(printer, std::string(c.size, 'x')), kDeviceFault);
   }
+}
+
+// A spooler slow to start reading: not answering, then the rest of the job to the same run.
+TEST(PrinterCommand, ACommandThatPausesIsFedTheRestWhenItReads) {
+  TempDir dir;
+  CommandPrinter printer("sleep 1; cat > " + (dir / "job"), 200ms);
+  std::string bulk;
+  for (int i = 0; i < 4096; ++i) bulk += EveryByte();
+  std::size_t sent = 0;
+  int stalls = 0;
+  for (;;) {
+    try {
+      printer.Send(bulk.substr(sent));
+      break;
+    } catch (const BasicError& e) {
+      ASSERT_EQ(e.number, kDeviceTimeout);
+      ASSERT_LT(++stalls, 20);
+      sent += printer.TakenBeforeFault();
+    }
+  }
+  printer.EndJob();
+  EXPECT_GT(stalls, 0);
+  EXPECT_TRUE(ReadFile(dir / "job") == bulk);
 }
 
 TEST(PrinterCommand, AfterAFailureTheRetriedJobComesOutWholeAndOnce) {

@@ -43,6 +43,7 @@ TEST_F(ErrorTrapTest, PrinterAndDiskFaultsAreReportedAndRetried) {
     int error;
     const char* message;
   } cases[] = {
+      {24, "Printer not answering - check it and"},
       {25, "Printer not on - turn it on and"},
       {27, "Printer is out of paper - add paper and"},
       {61, "Disk full - Change disks and"},
@@ -61,6 +62,7 @@ TEST_F(ErrorTrapTest, PrinterAndDiskFaultsAreReportedAndRetried) {
       p.TabTo(3);
       p.WriteText("line", true);
     });
+    con->EndPrintout();
     EXPECT_EQ(MessageAtKey(0), Boxed(c.message)) << c.error;
     EXPECT_EQ(MessageAtKey(1), Boxed(c.message)) << c.error;
     // The interrupted statement is printed once, from its start.
@@ -76,6 +78,7 @@ TEST_F(ErrorTrapTest, ARetriedPrintStatementStartsFromItsFirstItem) {
     p.TabTo(10);
     p.WriteText("def", true);
   });
+  con->EndPrintout();
   EXPECT_EQ(printer.bytes, "abc      def\r\n");
 }
 
@@ -130,10 +133,11 @@ TEST_F(ErrorTrapTest, InputPastEndShowsTheImportScreenThenTheMenu) {
 }
 
 TEST_F(ErrorTrapTest, OtherErrorsEndTheProgram) {
-  for (int error : {52, 6, 24, 5}) {
+  for (int error : {52, 6, 5}) {
     printer.Fail(error);
     try {
       con->Print([](console::OutputStream& p) { p.WriteText("x"); });
+      con->EndPrintout();
       ADD_FAILURE() << error;
     } catch (const console::BasicError& e) {
       EXPECT_EQ(e.number, error);

@@ -3,6 +3,7 @@
 // message box row, a failing printer, and a fixture that runs a program over a key script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -43,20 +44,43 @@ inline Bytes MessageRow(const Bytes& text) {
                    false);
 }
 
-// A printer whose nth send (from 1) fails with the error, and every later one while it is
-// still off (stillOff more sends).
+// A printer that fails with the error when it comes to its nth line (from 1): it takes the
+// lines before it, then refuses; it stays off for stillOff more sends.
 class FailingPrinter : public console::CapturedPrinter {
  public:
   FailingPrinter(int nth, int error, int stillOff = 0) : nth_(nth), error_(error), more_(stillOff) {}
   void Send(const Bytes& b) override {
-    ++sends;
-    if (sends >= nth_ && sends <= nth_ + more_) console::Raise(error_);
+    taken_ = 0;
+    if (failed_ && more_ > 0) {
+      --more_;
+      console::Raise(error_);
+    }
+    if (!failed_) {
+      // Where line nth begins in b, if it does.
+      std::size_t at = 0;
+      int line = LinesTaken() + 1;
+      while (line < nth_ && at < b.size()) {
+        const std::size_t end = b.find('\n', at);
+        if (end == Bytes::npos) break;
+        at = end + 1;
+        ++line;
+      }
+      if (line == nth_ && at < b.size()) {
+        failed_ = true;
+        taken_ = at;
+        CapturedPrinter::Send(b.substr(0, at));
+        console::Raise(error_);
+      }
+    }
     CapturedPrinter::Send(b);
   }
-  int sends = 0;
+  std::size_t TakenBeforeFault() const override { return taken_; }
 
  private:
+  int LinesTaken() const { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
   int nth_, error_, more_;
+  bool failed_ = false;
+  std::size_t taken_ = 0;
 };
 
 // A program run on the headless console over a fresh data folder: a key script in, the screens

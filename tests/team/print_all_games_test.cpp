@@ -95,7 +95,9 @@ TEST_F(PrintAllTest, TwoRecordsWithOneKeyPrintTheSameRecordTwice) {
 
 TEST_F(PrintAllTest, APrinterFaultIsRetriedAndItsDismissingKeyDoesNotStop) {
   const GameRecord a = Played("1", "Bears"), b = Played("2", "Cubs"), c = Played("3", "Owls");
-  // Three header lines, then 21 per block: send 30 is inside the second block.
+  // Three header lines, then 21 per block: line 30 is inside the second block. The printout
+  // reaches the printer at its end; the printer takes 29 lines, fails, and on the key takes
+  // the rest.
   FailingPrinter failing(30, console::kDeviceFault);
   UsePrinter(failing);
   WriteGames({a, b, c});
@@ -103,7 +105,8 @@ TEST_F(PrintAllTest, APrinterFaultIsRetriedAndItsDismissingKeyDoesNotStop) {
   backend.Type("x");
   for (const Bytes& k : script) backend.Type(k);
   script.clear();
-  backend.Pause(1);  // nothing waiting when the first two records are polled
+  backend.Pause(1);  // nothing waiting when the three records are polled
+  backend.Pause(1);
   backend.Pause(1);
   backend.Type(keys::kEsc);
   EXPECT_FALSE(RunProgram(team::RunDralGame));
