@@ -159,6 +159,10 @@ void Console::WriteRecord(int channel, int n, const Bytes& buffer) {
   Guarded(Operation::WriteRecord, [&] { files_.WriteRecord(channel, n, buffer); });
 }
 
+void Console::WriteRecords(int channel, int n, std::string_view records) {
+  Guarded(Operation::WriteRecord, [&] { files_.WriteRecords(channel, n, records); });
+}
+
 int32_t Console::FileLength(int channel) {
   return Guarded(Operation::FileLength, [&] { return files_.FileLength(channel); });
 }

@@ -74,6 +74,7 @@ class Console {
   void OpenRecordFile(const std::string& name, int channel, int recordLength);
   void ReadRecord(int channel, int n, Bytes& buffer);
   void WriteRecord(int channel, int n, const Bytes& buffer);
+  void WriteRecords(int channel, int n, std::string_view records);
   int32_t FileLength(int channel);
   Bytes ReadAllRecords(int channel);
   void SyncFile(int channel);

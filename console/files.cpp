@@ -168,6 +168,13 @@ void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
   WriteAll(f.fd, record.data(), record.size(), static_cast<off_t>(n - 1) * f.recordLength);
 }
 
+void FileTable::WriteRecords(int channel, int n, std::string_view records) {
+  OpenFile& f = Channel(channel);
+  if (f.isText || n < 1 || records.size() % static_cast<std::size_t>(f.recordLength) != 0)
+    Raise(kBadFileNumber);
+  WriteAll(f.fd, records.data(), records.size(), static_cast<off_t>(n - 1) * f.recordLength);
+}
+
 int32_t FileTable::FileLength(int channel) {
   OpenFile& f = Channel(channel);
   if (f.isText) return static_cast<int32_t>(f.mode == TextMode::Input ? f.input.data.size()

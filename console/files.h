@@ -40,6 +40,8 @@ class FileTable {
   // Fills buffer with record n (from 1); bytes past the end of the file read as zero bytes.
   void ReadRecord(int channel, int n, Bytes& buffer);
   void WriteRecord(int channel, int n, const Bytes& buffer);
+  // Whole records (a multiple of the record length) written from record n on, in one write.
+  void WriteRecords(int channel, int n, std::string_view records);
   int32_t FileLength(int channel);
   int RecordLength(int channel);
   // The whole file in one read (the indexing pass).

@@ -28,23 +28,42 @@ bool ConfirmAtWarning(GameState& state) {
   return kit::WaitForEnterOrEsc(state.ui);
 }
 
+// The unmarked records in key order, from one read of the game file; the buffer ends holding
+// the last record checked, as it would after reading them one by one.
+console::Bytes UnmarkedInKeyOrder(GameState& state) {
+  const console::Bytes all = state.file.ReadAll(state.con());
+  const kit::KeyIndex& index = state.file.Index();
+  const std::size_t length = kGameRecordLength;
+  console::Bytes kept;
+  kept.reserve(all.size());
+  for (int position = 1; position <= index.Count(); ++position) {
+    const std::size_t at = static_cast<std::size_t>(index.RecordNumber(position) - 1) * length;
+    const std::string_view record = std::string_view(all).substr(at, length);
+    if (record[kGameFields[DeleteMark].offset] != '*') kept.append(record);
+    if (position == index.Count()) {
+      state.buffer.bytes.assign(record);
+      state.LastKeyName() = state.file.KeyAt(position);
+    }
+  }
+  return kept;
+}
+
 // Returns the number of records kept.
 int CopyUnmarked(GameState& state) {
   console::Console& con = state.con();
-  if (con.FileExists(kWorkFileName)) con.DeleteFile(kWorkFileName);
-  con.OpenRecordFile(kWorkFileName, kWorkChannel, kGameRecordLength);
-  int output = 1;
-  for (int position = 1; position <= state.RecordCount(); ++position) {
+  const console::Bytes kept = UnmarkedInKeyOrder(state);
+  // The count the user would have seen go by ends at the last record.
+  if (state.RecordCount() > 0) {
     con.MoveCursor(6, 20);
     con.WriteText("Checking Record Number:");
-    con.WriteInteger(position, true);
-    state.LastKeyName() = state.file.KeyAt(position);
-    con.ReadRecord(kGameChannel, state.file.Index().RecordNumber(position), state.buffer.bytes);
-    if (!state.buffer.IsMarked()) con.WriteRecord(kWorkChannel, output++, state.buffer.bytes);
+    con.WriteInteger(state.RecordCount(), true);
   }
+  if (con.FileExists(kWorkFileName)) con.DeleteFile(kWorkFileName);
+  con.OpenRecordFile(kWorkFileName, kWorkChannel, kGameRecordLength);
+  if (!kept.empty()) con.WriteRecords(kWorkChannel, 1, kept);
   // On disk before any name changes, so the new file is whole whenever it is in place.
   con.SyncFile(kWorkChannel);
-  return output - 1;
+  return static_cast<int>(kept.size() / kGameRecordLength);
 }
 
 // At every moment "DralGame.DAT" names either the old file or the new one.
