@@ -91,6 +91,8 @@ double Console::SecondsSinceMidnight() {
   return std::floor(exact * 18.2) / 18.2;
 }
 
+int Console::MillisecondsIntoSecond() { return backend_.Now().millisecond; }
+
 void Console::Sleep(int ms) {
   backend_.Present(screen_);
   backend_.SleepMs(ms);

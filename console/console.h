@@ -58,6 +58,8 @@ class Console {
   Bytes TodayText();
   Bytes ClockText();
   double SecondsSinceMidnight();
+  // Milliseconds since the clock's last change of second (the real clock, not its ticks).
+  int MillisecondsIntoSecond();
   void Sleep(int ms);
 
   // Printer: one statement (all items of a line or part of one) is formed whole and queued;

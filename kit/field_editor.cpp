@@ -192,9 +192,10 @@ std::optional<int> Act(Ui& ui, Field& f, int code, const Bytes& original) {
   return std::nullopt;
 }
 
+// No clock is kept while a field is edited: the wait sleeps until a key comes.
 Bytes NextKey(Console& con) {
   for (;;) {
-    Bytes key = con.WaitKey(250);
+    Bytes key = con.WaitKey(60000);
     if (!key.empty()) return key;
   }
 }

@@ -107,11 +107,10 @@ void WriteHeaderDate(Ui& ui) {
   }
 }
 
-// Long enough that the clock is rewritten just after each change of second.
+// Long enough that the clock is rewritten just after each change of second: one wake a second.
+// (The 18.2 Hz tick clock lags the second by up to a tick, which would wake the wait twice.)
 int MillisToNextSecond(Console& con) {
-  const double seconds = con.SecondsSinceMidnight();
-  const int intoSecond = static_cast<int>((seconds - static_cast<long long>(seconds)) * 1000);
-  return std::clamp(1000 - intoSecond + 5, 5, 1005);
+  return std::clamp(1000 - con.MillisecondsIntoSecond() + 5, 5, 1005);
 }
 
 }  // namespace
