@@ -50,7 +50,7 @@ Bytes ReadLine(Console& con) {
   }
 }
 
-std::optional<Bytes> TextValue(std::string_view line) {
+std::optional<Bytes> TextValue(std::string_view line, bool quoteRefused) {
   const std::size_t start = line.find_first_not_of(' ');
   if (start == std::string_view::npos) return Bytes();
   line.remove_prefix(start);
@@ -61,6 +61,7 @@ std::optional<Bytes> TextValue(std::string_view line) {
     return Bytes(line.substr(1, close - 1));
   }
   if (line.find(',') != std::string_view::npos) return std::nullopt;
+  if (quoteRefused && line.find('"') != std::string_view::npos) return std::nullopt;
   return TrimRight(line);
 }
 
@@ -123,7 +124,8 @@ Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind) {
     BlankRestOfRow(con);
     con.WriteText(Bytes(prompt) + "? ");
     const Bytes line = ReadLine(con);
-    const std::optional<Bytes> value = kind == PromptKind::Text ? TextValue(line) : NumberText(line);
+    const std::optional<Bytes> value =
+        kind == PromptKind::Number ? NumberText(line) : TextValue(line, kind == PromptKind::Field);
     if (value) {
       con.SetCursor(wasVisible);
       return *value;

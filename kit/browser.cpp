@@ -52,7 +52,11 @@ void Browse(Ui& ui, const Browser& browser) {
     } else if (pressed == console::keys::kPgUp) {
       --position;
     } else if (const BrowserKey* key = KeyFor(browser, pressed)) {
-      key->act(step);
+      if (key->actAndMove) {
+        position = key->actAndMove(step);
+      } else {
+        key->act(step);
+      }
     } else {
       MessageAndWait(ui, "Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
     }

@@ -21,6 +21,9 @@ struct BrowseStep {
 struct BrowserKey {
   char letter;  // as LastKey holds it, upper-cased
   std::function<void(const BrowseStep&)> act;
+  // When given, runs in place of act and names the index position the browser goes on at (an
+  // edit that changed the record's key moves it in the index).
+  std::function<int(const BrowseStep&)> actAndMove{};
 };
 
 struct Browser {

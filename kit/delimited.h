@@ -20,4 +20,9 @@ void WriteFields(console::Console& con, int channel, const std::vector<Field>& f
 console::Bytes ReadTextField(console::Console& con, int channel);
 int16_t ReadIntegerField(console::Console& con, int channel);
 
+// True when nothing but blanks and zero bytes is left before the end of a text file open for
+// input, so that reading another field would raise error 62 (the file was cut short after a
+// separator). Reads nothing.
+bool OnlyBlanksLeft(console::Console& con, int channel);
+
 }  // namespace kit

@@ -20,7 +20,7 @@ std::vector<console::Bytes> ReadTextFieldsFile(console::Console& con, const std:
   std::vector<console::Bytes> fields;
   if (!con.FileExists(name)) return fields;
   OpenForReading(con, name, channel);
-  while (static_cast<int>(fields.size()) < count && !con.AtEndOfFile(channel))
+  while (static_cast<int>(fields.size()) < count && !OnlyBlanksLeft(con, channel))
     fields.push_back(ReadTextField(con, channel));
   con.CloseChannel(channel);
   return fields;

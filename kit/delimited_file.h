@@ -17,7 +17,9 @@ void WriteFieldsFile(console::Console& con, const std::string& name, int channel
 void OpenForReading(console::Console& con, const std::string& name, int channel);
 
 // Up to count text fields of the file, read as the reader reads text fields; fewer when the
-// file ends first (a short file), none when it does not exist. Never reads past the end.
+// file ends first (a short file, or one another editor cut short after a comma: blanks and
+// zero bytes after the last field end it), none when it does not exist. Never reads past the
+// end, so it never raises error 62.
 std::vector<console::Bytes> ReadTextFieldsFile(console::Console& con, const std::string& name,
                                                int channel, int count);
 

@@ -118,6 +118,14 @@ Bytes ReadTextField(console::Console& con, int channel) {
   });
 }
 
+bool OnlyBlanksLeft(console::Console& con, int channel) {
+  const TextInput& in = con.files().Input(channel);
+  for (std::size_t at = in.pos;; ++at) {
+    if (at >= in.data.size() || in.data[at] == 26) return true;
+    if (in.data[at] != kBlank && in.data[at] != '\0') return false;
+  }
+}
+
 int16_t ReadIntegerField(console::Console& con, int channel) {
   return ReadField(con, channel, [](TextInput& in) {
     return console::ToInt16(console::NumberValue(IntegerCharacters(in)));

@@ -1,0 +1,69 @@
+#include "player/game_totals.h"
+
+#include <array>
+#include <optional>
+
+#include "console/numbers.h"
+#include "kit/running_totals.h"
+
+namespace player {
+
+namespace {
+
+// In the order the totals are brought up to date.
+constexpr std::array<kit::TotalPair, 10> kTotalPairs = {{
+    {TotalAtBats, GameAtBats},      {TotalHits, HitsInGame},       {TotalRunsScored, RunsScored},
+    {RbisToDate, RunsBattedIn},     {TotalDoubles, Doubles},       {TotalTriples, Triples},
+    {TotalHomeRuns, HomeRuns},      {TotalErrors, ErrorsCommitted}, {TotalPassedBalls, PassedBalls},
+    {TotalWalks, WalksReceived},
+}};
+
+// A ratio in the single-precision text form (sign position, digits, no zero before the point),
+// 0 when there is no at-bat to divide by.
+console::Bytes RatioText(double part, double atBats) {
+  const float ratio = atBats == 0 ? 0.0f : static_cast<float>(part / atBats);
+  const console::Bytes printed = console::PrintedReal(ratio);
+  return printed.substr(0, printed.size() - 1);
+}
+
+}  // namespace
+
+bool UpdateTotals(PlayerRecord& record) {
+  PlayerRecord after = record;
+  if (!kit::AddFiguresToTotals(after, kTotalPairs)) return false;
+  // Every figure from here on is read back from its stored text.
+  const double doubles = after.Value(TotalDoubles), triples = after.Value(TotalTriples),
+               homeRuns = after.Value(TotalHomeRuns);
+  const double singles = console::RoundHalfEven(after.Value(TotalHits) - (doubles + triples + homeRuns));
+  const double bases = console::RoundHalfEven(singles + 2 * doubles + 3 * triples + 4 * homeRuns);
+  const std::optional<console::Bytes> basesText =
+      kit::WholeNumberText(static_cast<int>(bases), after.Width(TotalBases));
+  if (!basesText) return false;
+  after.Set(TotalBases, *basesText);
+  const double atBats = after.Value(TotalAtBats);
+  after.Set(SluggingPercent, RatioText(after.Value(TotalBases), atBats));
+  after.Set(BattingAverage, RatioText(after.Value(TotalHits), atBats));
+  record = after;
+  return true;
+}
+
+bool RecomputeTotalsFrom(console::Bytes& records, int first) {
+  constexpr std::size_t kLength = kPlayerRecordLength;
+  const std::size_t count = records.size() / kLength;
+  const kit::FieldLayout& totals = kPlayerFields[TotalAtBats];
+  const std::size_t totalsWidth =
+      static_cast<std::size_t>(kPlayerFields[TotalPassedBalls].offset + 3 - totals.offset);
+  PlayerRecord carried;
+  carried.ClearTotals();
+  if (first > 1) carried.bytes = records.substr((first - 2) * kLength, kLength);
+  for (std::size_t n = static_cast<std::size_t>(first - 1); n < count; ++n) {
+    PlayerRecord record(records.substr(n * kLength, kLength));
+    record.bytes.replace(totals.offset, totalsWidth, carried.bytes, totals.offset, totalsWidth);
+    if (!UpdateTotals(record)) return false;
+    records.replace(n * kLength, kLength, record.bytes);
+    carried = std::move(record);
+  }
+  return true;
+}
+
+}  // namespace player

@@ -1,0 +1,40 @@
+// Main-menu choice 4: every record of the twelve positions on the printer, position by position
+// in key order; Esc between records stops. The last position opened stays current.
+#include "kit/print_each.h"
+#include "kit/print_lines.h"
+#include "player/player_printout.h"
+#include "player/positions.h"
+#include "player/screens.h"
+
+namespace player {
+
+void PrintAllPlayerGames(PlayerState& state) {
+  console::Console& con = state.con();
+  kit::PrintEachRecord(state.ui, {
+      .title = "L I S T  S T A T S  O N  E A C H  G A M E  ",
+      .enterPrompt = "Press <Enter> to PRINT all Game Stats",
+      .escPromptRow = 21,
+      .stopHint = "Press <Esc> to stop Printing",
+      .stoppedText = "<Esc> Pressed...Printing stopped",
+      .fileCount = kPositionCount,
+      .openFile = [&](int n) -> kit::RecordFile& {
+        OpenPosition(state, n);
+        return *state.file;
+      },
+      .buffer = state.buffer,
+      .clearBuffer = [&] { state.buffer.ClearGameFields(); },
+      .printHeader = [&] {
+        kit::PrintBanner(con, 14, "P R I N T I N G  A L L  G A M E  S T A T I S T I C S ");
+      },
+      .beforeLookup = nullptr,
+      .printBlock =
+          [&] {
+            kit::PrintRule(con, 2, 78);
+            PrintRecordBody(con, state.buffer);
+            kit::PrintRule(con, 2, 78);
+            kit::PrintEmptyLine(con);
+          },
+  });
+}
+
+}  // namespace player

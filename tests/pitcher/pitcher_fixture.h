@@ -1,0 +1,130 @@
+#pragma once
+// Pitcher records and files made directly, and a fixture that runs DralPtch over them on the
+// headless console.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/headless.h"
+#include "console/key_codes.h"
+#include "pitcher/pitcher_record.h"
+#include "pitcher/pitcher_state.h"
+#include "support/program_fixture.h"
+
+namespace pitcher_test {
+
+using console::Bytes;
+using testing_support::FailingPrinter;
+using testing_support::MessageRow;
+using testing_support::Repeat;
+using testing_support::ScreenRow;
+namespace keys = console::keys;
+
+// A record with blank fields, the reserved byte zero, and the fields given.
+inline pitcher::PitcherGameRecord Pitching(
+    const Bytes& game, std::initializer_list<std::pair<pitcher::PitcherField, Bytes>> fields = {}) {
+  pitcher::PitcherGameRecord r;
+  r.ClearGameFields();
+  r.ClearTotals();
+  r.Set(pitcher::GameNumber, game);
+  for (const auto& [field, text] : fields) r.Set(field, text);
+  return r;
+}
+
+inline Bytes PitcherFile(const std::vector<pitcher::PitcherGameRecord>& records) {
+  Bytes file;
+  for (const pitcher::PitcherGameRecord& r : records) file += r.bytes;
+  return file;
+}
+
+// Record n (from 1) of a file's bytes.
+inline pitcher::PitcherGameRecord RecordOf(const Bytes& file, int n) {
+  return pitcher::PitcherGameRecord(file.substr(
+      static_cast<std::size_t>(n - 1) * pitcher::kPitcherRecordLength, pitcher::kPitcherRecordLength));
+}
+
+inline const Bytes kRule = " " + Bytes(78, '=') + "\r\n";
+
+// In a script: no key waiting at that poll (print-all polls once per record).
+inline const Bytes kPause = "<no key>";
+
+// The printed lines of a record's figures, each total at column 67 (lines 2 to 8 of the sheet).
+inline Bytes FigureLines(const pitcher::PitcherGameRecord& r) {
+  using namespace pitcher;
+  const struct {
+    const char* left;
+    PitcherField figure;
+    const char* right;
+    PitcherField total;
+  } lines[] = {
+      {"  Innings Pitched: ", InningsPitched, "          Total Innings: ", TotalInnings},
+      {"     HitsGiven Up: ", HitsGivenUp, "           Total Hits : ", TotalHits},
+      {"  Extra Base Hits: ", ExtraBaseHits, "            Total Walks : ", TotalWalks},
+      {"            Walks: ", Walks, " Total Extra Base Hits : ", TotalExtraBaseHits},
+      {"      Earned Runs: ", EarnedRuns, "      Total Wild Pitches : ", TotalWildPitches},
+      {"     Wild Pitches: ", WildPitches, "       Total Earned Runs : ", TotalEarnedRuns},
+  };
+  Bytes out = "  Game Appearance: " + r.Get(GameAppearance) + "\r\n";
+  for (const auto& l : lines) {
+    Bytes line = l.left + r.Get(l.figure);
+    const Bytes right = l.right;
+    line += Bytes(66 - right.size() - line.size(), ' ') + right + r.Get(l.total);
+    out += line + "\r\n";
+  }
+  return out;
+}
+
+inline Bytes NameLine(const pitcher::PitcherGameRecord& r) {
+  return "   Pitcher's name: " + r.Get(pitcher::PitcherName) + "\r\n";
+}
+
+class PitcherTest : public testing_support::ProgramTest {
+ protected:
+  // Starts DralPtch; the welcome panel's key is typed first, then the script. The screens are
+  // recorded at keys only, so ShownRow counts no pauses.
+  bool Run() {
+    backend.Type("x");
+    for (const Bytes& k : script) {
+      if (k == kPause) {
+        backend.Pause(1);
+      } else {
+        backend.Type(k);
+      }
+    }
+    return RunProgram(pitcher::RunDralPtch);
+  }
+
+  void WritePitcher(int p, const std::vector<pitcher::PitcherGameRecord>& records) {
+    data.Write(pitcher::PitcherFileName(p), PitcherFile(records));
+  }
+  Bytes ReadPitcher(int p) const { return data.Read(pitcher::PitcherFileName(p)); }
+
+  // Main-menu item 2 and the number typed at its prompt.
+  void Select(const std::string& answer) {
+    Keys({"2"});
+    Text(answer);
+    Keys({keys::kEnter});
+  }
+  // Types each text into its field and leaves it with Enter.
+  void Fields(std::initializer_list<Bytes> texts) {
+    for (const Bytes& t : texts) {
+      Text(t);
+      Keys({keys::kEnter});
+    }
+  }
+  // Leaves this many fields as they start.
+  void Skip(int fields) {
+    for (int i = 0; i < fields; ++i) Keys({keys::kEnter});
+  }
+  // Main-menu item 3 with the nine fields typed and Y at the confirmation.
+  void AddGame(std::initializer_list<Bytes> nine) {
+    Keys({"3"});
+    Fields(nine);
+    Keys({"Y"});
+  }
+};
+
+}  // namespace pitcher_test
