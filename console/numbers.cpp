@@ -1,7 +1,8 @@
 #include "console/numbers.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,8 +23,10 @@ namespace {
 // Seven significant digits of |value| without trailing zeros, and the decimal exponent of the first.
 void SignificantDigits(float value, Bytes& digits, int& exponent) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(value)));
-  // buf is d.dddddde[+-]xx
+  // As printf's "%.6e" would write it: d.dddddde[+-]xx
+  const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(static_cast<double>(value)),
+                                 std::chars_format::scientific, 6).ptr;
+  *end = '\0';
   digits = Bytes(1, buf[0]) + Bytes(buf + 2, 6);
   exponent = std::atoi(buf + 9);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -75,9 +78,36 @@ namespace {
 bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The stored form of nearly every figure and total: blanks, a sign, digits. Nullopt when the
+// text goes on into a point or an exponent, which the full reading takes.
+std::optional<double> WholeNumberValue(std::string_view text) {
+  double whole = 0;
+  bool negative = false, signSeen = false, digitSeen = false;
+  int digits = 0;
+  for (char c : text) {
+    if (IsIgnoredInNumber(c)) continue;
+    if (IsDigit(c)) {
+      // Past 15 digits the sum is no longer exact; the full reading rounds it properly.
+      if (++digits > 15) return std::nullopt;
+      whole = whole * 10 + (c - '0');
+      digitSeen = true;
+    } else if ((c == '+' || c == '-') && !signSeen && !digitSeen) {
+      negative = c == '-';
+      signSeen = true;
+    } else if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      return std::nullopt;
+    } else {
+      break;
+    }
+  }
+  if (!digitSeen) return 0.0;
+  return negative ? -whole : whole;
+}
+
 }  // namespace
 
 double NumberValue(std::string_view text) {
+  if (const std::optional<double> whole = WholeNumberValue(text)) return *whole;
   // Gather the number's characters, dropping the ignored ones, then let strtod read them.
   Bytes number;
   bool digitSeen = false, pointSeen = false, exponentSeen = false;
@@ -106,11 +136,12 @@ double NumberValue(std::string_view text) {
 }
 
 double RoundHalfEven(double value) {
-  const int previous = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(value);
-  std::fesetround(previous);
-  return rounded;
+  // Whatever the rounding mode: round half away from zero, then an exact half goes to the even
+  // neighbour instead.
+  if (!std::isfinite(value)) return value;
+  const double away = std::round(value);
+  if (std::fabs(value - std::trunc(value)) != 0.5) return away;
+  return 2.0 * std::round(value / 2.0);
 }
 
 bool FitsInt16(double value) {

@@ -1,5 +1,7 @@
 #include "kit/fixed_record.h"
 
+#include <algorithm>
+
 #include "console/numbers.h"
 
 namespace kit {
@@ -15,8 +17,11 @@ Bytes FixedRecord::Trimmed(int field) const { return console::TrimRight(Get(fiel
 
 void FixedRecord::Set(int field, std::string_view text) {
   const FieldLayout& f = Field(field);
-  bytes.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width),
-                console::FixedText(text, static_cast<std::size_t>(f.width)));
+  const std::size_t width = static_cast<std::size_t>(f.width);
+  const std::size_t kept = std::min(text.size(), width);
+  char* at = bytes.data() + f.offset;
+  std::copy_n(text.data(), kept, at);
+  std::fill(at + kept, at + width, ' ');
 }
 
 double FixedRecord::Value(int field) const { return console::NumberValue(Get(field)); }

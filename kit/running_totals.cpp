@@ -1,6 +1,7 @@
 #include "kit/running_totals.h"
 
 #include <string>
+#include <vector>
 
 #include "console/numbers.h"
 
@@ -21,15 +22,17 @@ std::optional<console::Bytes> WholeNumberText(int value, int width) {
 }
 
 bool AddFiguresToTotals(FixedRecord& record, std::span<const TotalPair> pairs) {
-  FixedRecord after = record;
+  // Every sum is formed before any is stored, so that a refused one leaves the record as it was.
+  std::vector<console::Bytes> texts;
+  texts.reserve(pairs.size());
   for (const TotalPair& pair : pairs) {
-    const std::optional<int16_t> sum = AddRounded(after.Value(pair.total), after.Value(pair.figure));
+    const std::optional<int16_t> sum = AddRounded(record.Value(pair.total), record.Value(pair.figure));
     if (!sum) return false;
-    const std::optional<console::Bytes> text = WholeNumberText(*sum, after.Width(pair.total));
+    std::optional<console::Bytes> text = WholeNumberText(*sum, record.Width(pair.total));
     if (!text) return false;
-    after.Set(pair.total, *text);
+    texts.push_back(std::move(*text));
   }
-  record = after;
+  for (std::size_t i = 0; i < pairs.size(); ++i) record.Set(pairs[i].total, texts[i]);
   return true;
 }
 

@@ -29,7 +29,8 @@ console::Bytes RatioText(double part, double atBats) {
 }  // namespace
 
 bool UpdateTotals(PlayerRecord& record) {
-  PlayerRecord after = record;
+  const console::Bytes before = record.bytes;
+  PlayerRecord& after = record;
   if (!kit::AddFiguresToTotals(after, kTotalPairs)) return false;
   // Every figure from here on is read back from its stored text.
   const double doubles = after.Value(TotalDoubles), triples = after.Value(TotalTriples),
@@ -38,12 +39,14 @@ bool UpdateTotals(PlayerRecord& record) {
   const double bases = console::RoundHalfEven(singles + 2 * doubles + 3 * triples + 4 * homeRuns);
   const std::optional<console::Bytes> basesText =
       kit::WholeNumberText(static_cast<int>(bases), after.Width(TotalBases));
-  if (!basesText) return false;
+  if (!basesText) {
+    record.bytes = before;
+    return false;
+  }
   after.Set(TotalBases, *basesText);
   const double atBats = after.Value(TotalAtBats);
   after.Set(SluggingPercent, RatioText(after.Value(TotalBases), atBats));
   after.Set(BattingAverage, RatioText(after.Value(TotalHits), atBats));
-  record = after;
   return true;
 }
 
@@ -53,15 +56,16 @@ bool RecomputeTotalsFrom(console::Bytes& records, int first) {
   const kit::FieldLayout& totals = kPlayerFields[TotalAtBats];
   const std::size_t totalsWidth =
       static_cast<std::size_t>(kPlayerFields[TotalPassedBalls].offset + 3 - totals.offset);
-  PlayerRecord carried;
-  carried.ClearTotals();
-  if (first > 1) carried.bytes = records.substr((first - 2) * kLength, kLength);
+  // The totals each record starts from: those of the record before it, blank before record 1.
+  console::Bytes carried(totalsWidth, ' ');
+  if (first > 1) carried.assign(records, (first - 2) * kLength + totals.offset, totalsWidth);
+  PlayerRecord record;
   for (std::size_t n = static_cast<std::size_t>(first - 1); n < count; ++n) {
-    PlayerRecord record(records.substr(n * kLength, kLength));
-    record.bytes.replace(totals.offset, totalsWidth, carried.bytes, totals.offset, totalsWidth);
+    record.bytes.assign(records, n * kLength, kLength);
+    record.bytes.replace(totals.offset, totalsWidth, carried);
     if (!UpdateTotals(record)) return false;
     records.replace(n * kLength, kLength, record.bytes);
-    carried = std::move(record);
+    carried.assign(record.bytes, totals.offset, totalsWidth);
   }
   return true;
 }

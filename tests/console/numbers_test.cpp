@@ -57,6 +57,7 @@ TEST(NumberValue, ReadsTheLeadingNumber) {
       {"x3", 0},       {"7-2", 7},        {"-5", -5},   {"+4", 4},   {"2.5", 2.5},
       {".5", 0.5},     {"1E3", 1000},     {"1d2", 100}, {"1e", 1},   {"1e+", 1},
       {"\t1\r\n2", 12}, {"- 3", -3},      {"1.2.3", 1.2}, {"-", 0},  {"1E-2", 0.01},
+      {"+-5", 0},      {"5.", 5},         {"e5", 0},    {"-0", 0},   {"12345678901234567890", 12345678901234567890.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(console::NumberValue(c.text), c.value) << c.text;
   const Bytes zeros(4, '\0');
