@@ -1,0 +1,34 @@
+#pragma once
+// The mark that one program run holds a data file of the folder: an exclusive advisory lock on
+// "<file name>.lock" beside it. A lock on the data file itself would not follow the file when a
+// rewrite renames a new file into its place. The lock goes with the process, however it ends;
+// the lock file itself stays and means nothing while no one holds it.
+#include <optional>
+#include <string>
+
+namespace console {
+
+class FileLock {
+ public:
+  enum class Outcome { Taken, HeldElsewhere, NotPossible };
+
+  // Tries to take the lock of fileName (as the folder spells it) in folder without waiting.
+  // NotPossible when the lock file cannot be made (a read-only folder): nothing else can write
+  // there either, so the caller may go on.
+  static Outcome TryTake(const std::string& folder, const std::string& fileName,
+                         std::optional<FileLock>& lock);
+
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+  static std::string LockFileName(const std::string& fileName) { return fileName + ".lock"; }
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+}  // namespace console
