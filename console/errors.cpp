@@ -18,13 +18,17 @@ const char* ErrorText(int number) {
     case kPermissionDenied: return "Permission denied";
     case kDiskNotReady: return "Disk not ready";
     case kDiskMediaError: return "Disk-media error";
+    case kFileInUse: return "Path/File access error";
     default: return "Unprintable error";
   }
 }
 
-BasicError::BasicError(int n) : std::runtime_error(ErrorText(n)), number(n) {}
+BasicError::BasicError(int n, std::string about)
+    : std::runtime_error(ErrorText(n)), number(n), file(std::move(about)) {}
 
 void Raise(int number) { throw BasicError(number); }
+
+void RaiseAbout(int number, const std::string& file) { throw BasicError(number, file); }
 
 int ErrorFromErrno(int err) {
   switch (err) {

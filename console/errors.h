@@ -18,17 +18,21 @@ enum ErrorNumber : int {
   kPermissionDenied = 70,
   kDiskNotReady = 71,
   kDiskMediaError = 72,
+  // A data file another run of a program holds (its lock is taken).
+  kFileInUse = 75,
 };
 
 // The error's own text, such as "File not found"; "Unprintable error" for a number without one.
 const char* ErrorText(int number);
 
 struct BasicError : std::runtime_error {
-  explicit BasicError(int number);
+  explicit BasicError(int number, std::string file = "");
   int number;
+  std::string file;  // the file the error is about, where it names one
 };
 
 [[noreturn]] void Raise(int number);
+[[noreturn]] void RaiseAbout(int number, const std::string& file);
 
 // An operating-system failure (an errno value) as the error the programs know.
 int ErrorFromErrno(int err);

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <strings.h>
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/file_lock.h"
 #include "console/errors.h"
 
 namespace console {
@@ -76,6 +78,7 @@ void SyncDirectory(const std::string& dir) {
 }  // namespace
 
 struct FileTable::OpenFile {
+  std::optional<FileLock> lock;  // released after the descriptor is closed
   int fd = -1;
   int recordLength = 0;
   std::string path;
@@ -142,10 +145,20 @@ FileTable::OpenFile& FileTable::Channel(int channel) {
   return *it->second;
 }
 
+// A data file is held by one program run at a time: a second run that finds it held is told so
+// and writes nothing. Where no lock can be made (a read-only folder) nothing can be written
+// either, so the open goes on.
+void FileTable::TakeLock(OpenFile& file) {
+  const std::string fileName = file.path.substr(folder_.size() + 1);
+  if (FileLock::TryTake(folder_, fileName, file.lock) == FileLock::Outcome::HeldElsewhere)
+    RaiseAbout(kFileInUse, fileName);
+}
+
 void FileTable::OpenRecordFile(const std::string& name, int channel, int recordLength) {
   if (IsOpen(channel) || recordLength <= 0) Raise(kBadFileNumber);
   auto file = std::make_unique<OpenFile>();
   file->path = PathForNew(name);
+  TakeLock(*file);
   file->fd = open(file->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (file->fd < 0) RaiseFromErrno(errno);
   file->recordLength = recordLength;
@@ -215,6 +228,8 @@ void FileTable::OpenTextFile(const std::string& name, int channel, TextMode mode
   file->isText = true;
   file->mode = mode;
   file->path = PathForNew(name);
+  // A text file being rewritten is held until it is in place.
+  if (mode == TextMode::Output) TakeLock(*file);
   if (mode == TextMode::Input) {
     const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) RaiseFromErrno(errno);

@@ -73,6 +73,7 @@ class FileTable {
 
  private:
   OpenFile& Channel(int channel);
+  void TakeLock(OpenFile& file);
   std::string PathForNew(const std::string& name) const;
   std::string folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;

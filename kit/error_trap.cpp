@@ -13,7 +13,7 @@ using console::BasicError;
 
 namespace {
 
-enum class Then { Retry, MainMenu, Import };
+enum class Then { Retry, MainMenu, Import, HeldElsewhere };
 
 struct TrapRow {
   int error;
@@ -21,7 +21,8 @@ struct TrapRow {
   Then then;
 };
 
-constexpr std::array<TrapRow, 9> kTrapTable = {{
+constexpr std::array<TrapRow, 10> kTrapTable = {{
+    {console::kFileInUse, " is in use by another copy of the program", Then::HeldElsewhere},
     {console::kDeviceTimeout, "Printer not answering - check it and", Then::Retry},
     {console::kDeviceFault, "Printer not on - turn it on and", Then::Retry},
     {console::kOutOfPaper, "Printer is out of paper - add paper and", Then::Retry},
@@ -104,6 +105,10 @@ void InstallErrorTrap(Ui& ui) {
         ui.con.SetColors(7, 0);
         ImportErrorScreen(ui);
         throw ResumeAtMainMenu{};
+      case Then::HeldElsewhere:
+        ui.con.SetColors(7, 0);
+        MessageAndWait(ui, error.file + row->message);
+        throw FileHeldElsewhere{{}, error.file};
     }
   });
 }

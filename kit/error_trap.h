@@ -2,12 +2,20 @@
 // The trap that answers run-time errors: device and disk faults the user can put right are
 // reported and the failed operation retried; a missing file and an exhausted text file go back
 // to the main menu; anything else ends the program.
+#include <string>
+
 #include "kit/ui.h"
 
 namespace kit {
 
 // Thrown by the trap to abandon the running procedure; the main menu catches it and redraws.
 struct ResumeAtMainMenu {};
+
+// A data file held by another run of a program: the trap has said so ("<file> is in use by
+// another copy of the program"); the program gives the file up (or, without it, ends).
+struct FileHeldElsewhere : ResumeAtMainMenu {
+  std::string file;
+};
 
 // Installs the trap on ui's console for the rest of the run.
 void InstallErrorTrap(Ui& ui);

@@ -18,6 +18,13 @@ void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& wor
   DrawMainFrame(con);
 }
 
+void EndWithoutItsFile(Ui& ui) {
+  ui.con.CloseAll();
+  ui.con.ClearScreen();
+  ui.con.MoveCursor(1, 1);
+  ui.con.EndProgram();
+}
+
 void TransferTo(Ui& ui, const char* program) {
   ui.con.CloseAll();
   ui.con.TransferTo(program);

@@ -21,6 +21,10 @@ inline constexpr const char* kCreditLine = "Team, player and pitcher figures kep
 // the main frame.
 void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& work);
 
+// A program that cannot go on without a file another copy holds: every file closed, the screen
+// cleared, the end (the trap's message has already waited for a key).
+[[noreturn]] void EndWithoutItsFile(Ui& ui);
+
 // Closes every file, then starts the named program in place of this one. A missing program
 // raises 53, which the error trap answers with "File not found" and the way back to the menu.
 [[noreturn]] void TransferTo(Ui& ui, const char* program);

@@ -1,3 +1,4 @@
+#include "kit/error_trap.h"
 #include "player/player_state.h"
 #include "player/positions.h"
 
@@ -11,8 +12,16 @@ void OpenPosition(PlayerState& state, int position) {
   state.position = position;
   state.file.emplace(PositionNumbered(position).fileName, position, kPlayerRecordLength,
                      kPlayerFields[GameNumber].offset, kGameNumberLength);
-  if (const std::optional<console::Bytes> latest = state.file->OpenAndIndex(con))
-    state.buffer.bytes = *latest;
+  try {
+    if (const std::optional<console::Bytes> latest = state.file->OpenAndIndex(con))
+      state.buffer.bytes = *latest;
+  } catch (const kit::FileHeldElsewhere&) {
+    // Another copy of the program works on this position: no position is open here.
+    state.position = 0;
+    state.displayName.clear();
+    state.file.reset();
+    throw;
+  }
 }
 
 }  // namespace player

@@ -9,6 +9,8 @@ void RunDralGame(console::Console& con) {
   kit::InstallErrorTrap(state.ui);
   try {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] { IndexGameFile(state); });
+  } catch (const kit::FileHeldElsewhere&) {
+    kit::EndWithoutItsFile(state.ui);
   } catch (const kit::ResumeAtMainMenu&) {
     kit::DrawMainFrame(con);
   }

@@ -54,7 +54,11 @@ void Farewell(GameState& state) {
 void ReopenGameFileIfClosed(GameState& state) {
   if (state.file.IsOpen(state.con())) return;
   kit::DrawMainFrame(state.con());
-  IndexGameFile(state);
+  try {
+    IndexGameFile(state);
+  } catch (const kit::FileHeldElsewhere&) {
+    kit::EndWithoutItsFile(state.ui);
+  }
 }
 
 void DrawTexts(GameState& state) {

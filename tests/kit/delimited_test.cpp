@@ -40,12 +40,7 @@ class DelimitedTest : public testing_support::HeadlessTest {
     return 0;
   }
   std::size_t Position() { return con->files().Input(kChannel).pos; }
-  std::vector<std::string> FolderNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
+  std::vector<std::string> FolderNames() const { return data.Names(); }
 };
 
 TEST_F(DelimitedTest, WritesEachKindInItsForm) {

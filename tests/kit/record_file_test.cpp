@@ -76,12 +76,7 @@ TEST_F(RecordFileTest, AWholeReplacementIsReindexedAndLeavesNoTemporaryFile) {
   file.Rewrite(*con, 2, "4 dd");
   EXPECT_EQ(data.Read("R.DAT"), "9 aa4 dd0 cc");
   con->CloseAll();
-  int names = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
-    (void)entry;
-    ++names;
-  }
-  EXPECT_EQ(names, 1);
+  EXPECT_EQ(data.Names(), std::vector<std::string>{"R.DAT"});
 }
 
 class FieldsFileTest : public testing_support::HeadlessTest {};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -23,6 +24,8 @@ class TempFolder {
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The names of the folder's files in byte order, the programs' lock files ("*.lock") aside.
+  std::vector<std::string> Names() const;
 
  private:
   std::string path_;

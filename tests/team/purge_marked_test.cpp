@@ -17,10 +17,8 @@ namespace keys = console::keys;
 class PurgeTest : public TeamTest {
  protected:
   std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-      names.insert(entry.path().filename().string());
-    return names;
+    const std::vector<std::string> names = data.Names();
+    return {names.begin(), names.end()};
   }
 };
 
