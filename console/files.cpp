@@ -284,6 +284,8 @@ void FileTable::Delete(const std::string& name) {
   struct stat st;
   if (path.empty() || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) Raise(kFileNotFound);
   if (unlink(path.c_str()) != 0) RaiseFromErrno(errno);
+  // Gone for good before the program goes on (a journal must not come back after a crash).
+  SyncDirectory(folder_);
 }
 
 void FileTable::Rename(const std::string& from, const std::string& to) {

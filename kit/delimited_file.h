@@ -8,6 +8,9 @@
 
 namespace kit {
 
+// One line of fields as the writer writes it, CR LF included.
+console::Bytes FieldsLine(const std::vector<Field>& fields);
+
 // Replaces the file with the line of fields written `lines` times; the new file takes the old
 // one's place atomically when the channel is closed. Precondition: nothing else uses channel.
 void WriteFieldsFile(console::Console& con, const std::string& name, int channel,

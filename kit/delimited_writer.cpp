@@ -1,5 +1,6 @@
 #include "console/numbers.h"
 #include "kit/delimited.h"
+#include "kit/delimited_file.h"
 
 namespace kit {
 
@@ -13,13 +14,17 @@ console::Bytes FieldText(const Field& field) {
 
 }  // namespace
 
-void WriteFields(console::Console& con, int channel, const std::vector<Field>& fields) {
+console::Bytes FieldsLine(const std::vector<Field>& fields) {
   console::Bytes line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
     line += FieldText(fields[i]);
   }
-  con.files().Output(channel).WriteText(line, true);
+  return line + "\r\n";
+}
+
+void WriteFields(console::Console& con, int channel, const std::vector<Field>& fields) {
+  con.files().Output(channel).WriteText(FieldsLine(fields));
 }
 
 }  // namespace kit

@@ -30,6 +30,10 @@ class RecordFile {
   // Opens the file on its channel, created empty if absent, and empties the index; returns the
   // number of whole records the file holds. Precondition: the channel is closed.
   int Open(console::Console& con);
+  // Whole records in the open file now (the index may not know of them yet).
+  int RecordsOnDisk(console::Console& con) const {
+    return static_cast<int>(con.FileLength(channel_) / recordLength_);
+  }
   // Reads every record in one read and builds and sorts the index, a block cursor (scan lines
   // 0 to 13) at row 18, column 63 while it works; the cursor is left so. Returns the record
   // with the highest number ("" for an empty file).

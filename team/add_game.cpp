@@ -4,6 +4,7 @@
 
 #include "kit/entry_form.h"
 #include "kit/error_trap.h"
+#include "kit/journal.h"
 #include "kit/screen_helpers.h"
 #include "team/screens.h"
 #include "team/team_totals.h"
@@ -79,8 +80,17 @@ void StoreRecord(GameState& state) {
     kit::MessageAndWait(state.ui, "This game would overflow the season totals - not added");
     return;
   }
-  state.file.Append(state.con(), state.buffer.bytes);
-  WriteTotalsFile(state.con(), update.totals);
+  // The record and the totals reach the disk together or not at all: the journal holds both
+  // until both are in place.
+  console::Console& con = state.con();
+  const console::Bytes totalsText = TotalsFileText(update.totals);
+  using Write = kit::JournalWrite;
+  kit::WriteJournal(con, kJournalFileName, kJournalChannel,
+                    {{Write::Kind::Record, kGameFileName, state.RecordCount() + 1, state.buffer.bytes},
+                     {Write::Kind::WholeFile, kTotalsFileName, 0, totalsText}});
+  state.file.Append(con, state.buffer.bytes);
+  kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, totalsText);
+  kit::DeleteJournal(con, kJournalFileName);
   SortIndex(state);
 }
 

@@ -12,6 +12,9 @@ inline constexpr const char* kGameFileName = "DralGame.DAT";
 inline constexpr const char* kTotalsFileName = "DralGame.seq";
 constexpr int kGameChannel = 1;
 constexpr int kTotalsChannel = 6;
+// A post is a record and the totals: the journal that makes it whole after a crash.
+inline constexpr const char* kJournalFileName = "DralGame.JNL";
+constexpr int kJournalChannel = 9;
 constexpr int kGameKeyLength = 5;
 // The add form's twenty fields.
 constexpr int kFormFieldCount = 20;
@@ -30,9 +33,10 @@ struct GameState {
   console::Bytes& LastKeyName() { return memory.key; }
 };
 
-// Opens the game file, counts and indexes its records (progress on row 18); for an empty file
-// writes the zero totals file instead.
-void IndexGameFile(GameState& state);
+// Opens the game file, completes a post a crash cut short, counts and indexes its records
+// (progress on row 18); for an empty file writes the zero totals file instead. True when an
+// interrupted post was completed.
+bool IndexGameFile(GameState& state);
 
 // The whole program: welcome panel, indexing, main menu, until the user leaves.
 void RunDralGame(console::Console& con);

@@ -1,13 +1,17 @@
 #include "console/numbers.h"
+#include "kit/journal.h"
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
 #include "team/team_totals.h"
 
 namespace team {
 
-void IndexGameFile(GameState& state) {
+bool IndexGameFile(GameState& state) {
   console::Console& con = state.con();
-  if (state.file.Open(con) > 0) {
+  state.file.Open(con);
+  kit::RecordFile* const files[] = {&state.file};
+  const bool completed = kit::CompleteJournal(con, kJournalFileName, kJournalChannel, files, kTotalsChannel);
+  if (state.file.RecordsOnDisk(con) > 0) {
     kit::CenterText(con, 18, "Sorting by Key Name and building the index...");
     state.buffer.bytes = state.file.BuildIndex(con);
     con.MoveCursor(18, 6);
@@ -20,6 +24,7 @@ void IndexGameFile(GameState& state) {
     kit::CenterText(con, 18, std::string("There are no records in the ") + kGameFileName + " file");
   }
   con.SetCursor(true, 11, 13);
+  return completed;
 }
 
 }  // namespace team

@@ -1,4 +1,5 @@
 #include "kit/delimited_file.h"
+#include "kit/journal.h"
 #include "team/game_state.h"
 #include "team/team_totals.h"
 
@@ -25,7 +26,7 @@ void OpenForReading(console::Console& con) {
 
 }  // namespace
 
-void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
+console::Bytes TotalsFileText(const TeamTotals& totals) {
   std::vector<kit::Field> line;
   for (int f = 0; f < kTotalFieldCount; ++f) {
     if (f == LastGameDate) {
@@ -34,7 +35,13 @@ void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
       line.emplace_back(static_cast<int>(totals.numbers[f]));
     }
   }
-  kit::WriteFieldsFile(con, kTotalsFileName, kTotalsChannel, line, kTotalsLines);
+  console::Bytes text;
+  for (int i = 0; i < kTotalsLines; ++i) text += kit::FieldsLine(line);
+  return text;
+}
+
+void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
+  kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, TotalsFileText(totals));
 }
 
 TeamTotals ReadLatestTotals(console::Console& con) {

@@ -1,0 +1,113 @@
+#include "kit/journal.h"
+
+#include <charconv>
+
+namespace kit {
+
+using console::Bytes;
+
+namespace {
+
+constexpr std::string_view kMagic = "DRAL JOURNAL 1\r\n";
+constexpr std::string_view kEnd = "END\r\n";
+
+// The next CR LF-ended line of text from at; nullopt when there is none.
+std::optional<std::string_view> Line(std::string_view text, std::size_t& at) {
+  const std::size_t end = text.find("\r\n", at);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view line = text.substr(at, end - at);
+  at = end + 2;
+  return line;
+}
+
+std::optional<long> Number(std::string_view text) {
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Bytes JournalText(const std::vector<JournalWrite>& writes) {
+  Bytes text(kMagic);
+  for (const JournalWrite& w : writes) {
+    text += w.kind == JournalWrite::Kind::Record ? "R," : "F,";
+    text += w.file + "," + std::to_string(w.record) + "," + std::to_string(w.bytes.size()) + "\r\n";
+    text += w.bytes + "\r\n";
+  }
+  return text + Bytes(kEnd);
+}
+
+std::optional<std::vector<JournalWrite>> ParseJournal(std::string_view text) {
+  if (text.substr(0, kMagic.size()) != kMagic) return std::nullopt;
+  std::vector<JournalWrite> writes;
+  std::size_t at = kMagic.size();
+  for (;;) {
+    if (text.substr(at) == kEnd) return writes;
+    const std::optional<std::string_view> header = Line(text, at);
+    if (!header || header->size() < 2 || (header->substr(0, 2) != "R," && header->substr(0, 2) != "F,"))
+      return std::nullopt;
+    const std::string_view rest = header->substr(2);
+    const std::size_t comma1 = rest.find(','), comma2 = rest.rfind(',');
+    if (comma1 == std::string_view::npos || comma1 == comma2) return std::nullopt;
+    const std::optional<long> record = Number(rest.substr(comma1 + 1, comma2 - comma1 - 1));
+    const std::optional<long> length = Number(rest.substr(comma2 + 1));
+    if (!record || !length || *length > static_cast<long>(text.size() - at)) return std::nullopt;
+    JournalWrite w{(*header)[0] == 'R' ? JournalWrite::Kind::Record : JournalWrite::Kind::WholeFile,
+                   Bytes(rest.substr(0, comma1)), static_cast<int>(*record),
+                   Bytes(text.substr(at, static_cast<std::size_t>(*length)))};
+    if (w.file.empty() || (w.kind == JournalWrite::Kind::Record && w.record < 1)) return std::nullopt;
+    at += static_cast<std::size_t>(*length);
+    if (text.substr(at, 2) != "\r\n") return std::nullopt;
+    at += 2;
+    writes.push_back(std::move(w));
+  }
+}
+
+void ReplaceTextFile(console::Console& con, const std::string& name, int channel,
+                     const Bytes& bytes) {
+  con.CloseChannel(channel);
+  con.OpenTextFile(name, channel, console::TextMode::Output);
+  con.files().Output(channel).WriteText(bytes);
+  con.CloseChannel(channel);
+}
+
+void WriteJournal(console::Console& con, const std::string& name, int channel,
+                  const std::vector<JournalWrite>& writes) {
+  ReplaceTextFile(con, name, channel, JournalText(writes));
+}
+
+std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
+                                                     const std::string& name, int channel) {
+  if (!con.FileExists(name)) return std::nullopt;
+  con.CloseChannel(channel);
+  con.OpenTextFile(name, channel, console::TextMode::Input);
+  const Bytes text = con.files().Input(channel).data;
+  con.CloseChannel(channel);
+  return ParseJournal(text);
+}
+
+bool CompleteJournal(console::Console& con, const std::string& name, int channel,
+                     std::span<RecordFile* const> recordFiles, int textChannel) {
+  const std::optional<std::vector<JournalWrite>> writes = ReadJournal(con, name, channel);
+  if (!writes) return false;
+  for (const JournalWrite& w : *writes) {
+    if (w.kind == JournalWrite::Kind::WholeFile) {
+      ReplaceTextFile(con, w.file, textChannel, w.bytes);
+      continue;
+    }
+    for (RecordFile* file : recordFiles) {
+      if (console::Upper(file->Name()) != console::Upper(w.file)) continue;
+      file->Rewrite(con, w.record, w.bytes);
+    }
+  }
+  DeleteJournal(con, name);
+  return true;
+}
+
+void DeleteJournal(console::Console& con, const std::string& name) {
+  if (con.FileExists(name)) con.DeleteFile(name);
+}
+
+}  // namespace kit

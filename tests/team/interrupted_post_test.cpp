@@ -1,0 +1,62 @@
+// A post a crash cut short, at each point it can be cut: the start-up completes it from the
+// journal, so that the game is stored whole and counted in the totals.
+#include <gtest/gtest.h>
+
+#include "kit/journal.h"
+#include "team/team_fixture.h"
+
+namespace {
+
+using namespace team_test;
+using kit::JournalWrite;
+using team::GameRecord;
+using namespace team;
+
+class InterruptedPostTest : public TeamTest {};
+
+TEST_F(InterruptedPostTest, TheJournalCompletesThePostAtStartUp) {
+  const GameRecord first = Game("1", {{AtBats, "30"}, {Hits, "9"}});
+  const GameRecord second = Game("2", {{AtBats, "20"}, {Hits, "6"}});
+  const Bytes before = TotalsLine({1, 0, 30, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 300, 0}, "");
+  const Bytes after = TotalsLine({2, 0, 50, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 300, 0}, "");
+  const Bytes journal = kit::JournalText(
+      {{JournalWrite::Kind::Record, "DralGame.DAT", 2, second.bytes},
+       {JournalWrite::Kind::WholeFile, "DralGame.seq", 0, Repeat(after, 18)}});
+  const struct {
+    const char* cut;
+    Bytes games, totals;
+  } cases[] = {
+      {"before the record", GameFile({first}), Repeat(before, 18)},
+      {"inside the record", GameFile({first}) + second.bytes.substr(0, 50), Repeat(before, 18)},
+      {"before the totals", GameFile({first, second}), Repeat(before, 18)},
+      {"before the journal was deleted", GameFile({first, second}), Repeat(after, 18)},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    data.Write("DralGame.DAT", c.games);
+    data.Write("DralGame.seq", c.totals);
+    data.Write("DralGame.JNL", journal);
+    EXPECT_FALSE(Run()) << c.cut;
+    EXPECT_EQ(data.Read("DralGame.DAT"), GameFile({first, second})) << c.cut;
+    EXPECT_EQ(data.Read("DralGame.seq"), Repeat(after, 18)) << c.cut;
+    EXPECT_FALSE(data.Exists("DralGame.JNL")) << c.cut;
+    EXPECT_EQ(ShownRow(0, 20),
+              ScreenRow({{10, "The game being posted when the program stopped has been stored"}}, false))
+        << c.cut;
+    EXPECT_NE(Screen().find("There are 2 records in the DralGame.DAT file"), Bytes::npos) << c.cut;
+  }
+}
+
+TEST_F(InterruptedPostTest, APostLeavesNoJournal) {
+  WriteGames({Game("1")});
+  WriteTotals(kZeroTotalsLine);
+  Keys({"1"});
+  Text("2");
+  for (int field = 0; field < team::kFormFieldCount; ++field) Keys({console::keys::kEnter});
+  Keys({"Y"});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(data.Read("DralGame.DAT").size(), 2u * team::kGameRecordLength);
+  EXPECT_EQ(data.Names(), (std::vector<std::string>{"DralGame.DAT", "DralGame.seq"}));
+}
+
+}  // namespace
