@@ -15,6 +15,15 @@ enum TotalField {
   EarnedRunAverage, kTotalFieldCount
 };
 
+// Each field's name in exports and messages, indexed by TotalField.
+inline constexpr const char* kTotalFieldNames[kTotalFieldCount] = {
+    "lastGameNumber",   "lastGameDate",      "totalInnings",      "totalAtBats",
+    "totalDoubles",     "totalTriples",      "totalHomeRuns",     "totalHits",
+    "totalRuns",        "totalRunsBattedIn", "totalWalks",        "totalErrors",
+    "totalPassedBalls", "totalHitsGivenUp",  "totalWildPitches",  "totalEarnedRunsOpp",
+    "battingAverage",   "earnedRunAverage",
+};
+
 // The file holds this many copies of the totals line.
 constexpr int kTotalsLines = 18;
 
@@ -25,6 +34,8 @@ struct TeamTotals {
   bool operator==(const TeamTotals&) const = default;
 };
 
+// The bytes of "DralGame.seq" holding the totals: the totals line 18 times.
+console::Bytes TotalsFileText(const TeamTotals& totals);
 // Rewrites "DralGame.seq" whole with the totals line 18 times.
 void WriteTotalsFile(console::Console& con, const TeamTotals& totals);
 // The values of the file's last line, read to the end of the file (the screen and printout).
