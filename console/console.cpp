@@ -169,8 +169,12 @@ int32_t Console::FileLength(int channel) {
   return Guarded(Operation::FileLength, [&] { return files_.FileLength(channel); });
 }
 
-Bytes Console::ReadAllRecords(int channel) {
-  return Guarded(Operation::ReadRecord, [&] { return files_.ReadAll(channel); });
+Bytes Console::ReadAllRecords(int channel, int maxRecords) {
+  return Guarded(Operation::ReadRecord, [&] {
+    const std::size_t limit =
+        static_cast<std::size_t>(maxRecords) * static_cast<std::size_t>(files_.RecordLength(channel));
+    return files_.ReadAll(channel, limit);
+  });
 }
 
 void Console::SyncFile(int channel) {

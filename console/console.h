@@ -78,7 +78,8 @@ class Console {
   void WriteRecord(int channel, int n, const Bytes& buffer);
   void WriteRecords(int channel, int n, std::string_view records);
   int32_t FileLength(int channel);
-  Bytes ReadAllRecords(int channel);
+  // The records of the file in one read; of a longer file, the first maxRecords.
+  Bytes ReadAllRecords(int channel, int maxRecords = INT32_MAX);
   void SyncFile(int channel);
   // The whole record file replaced atomically (FileTable::ReplaceRecordFile).
   void ReplaceRecordFile(int channel, const Bytes& bytes);

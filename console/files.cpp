@@ -199,10 +199,10 @@ int32_t FileTable::FileLength(int channel) {
 
 int FileTable::RecordLength(int channel) { return Channel(channel).recordLength; }
 
-Bytes FileTable::ReadAll(int channel) {
+Bytes FileTable::ReadAll(int channel, std::size_t maxBytes) {
   OpenFile& f = Channel(channel);
   const int32_t length = FileLength(channel);
-  Bytes all(static_cast<std::size_t>(length), '\0');
+  Bytes all(std::min(static_cast<std::size_t>(length), maxBytes), '\0');
   all.resize(ReadUpTo(f.fd, all.data(), all.size(), 0));
   return all;
 }

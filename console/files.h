@@ -44,8 +44,8 @@ class FileTable {
   void WriteRecords(int channel, int n, std::string_view records);
   int32_t FileLength(int channel);
   int RecordLength(int channel);
-  // The whole file in one read (the indexing pass).
-  Bytes ReadAll(int channel);
+  // The whole file in one read (the indexing pass), at most maxBytes of it.
+  Bytes ReadAll(int channel, std::size_t maxBytes = SIZE_MAX);
   // Flushes a record file to the disk.
   void Sync(int channel);
   // Replaces the whole record file open on channel with bytes: a new file beside it, flushed,

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -34,6 +35,9 @@ std::string ProgramFolder() {
 int RunOnTerminal(const char* programName, const std::function<void(Console&)>& program) {
   std::setlocale(LC_ALL, "");
   setenv("ESCDELAY", "25", /*overwrite=*/0);
+  // A write past a file-size limit fails with its error (answered as "Disk full" and retried
+  // whole) instead of ending the program with the terminal still in the program's modes.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must be a terminal\n",
                  programName);

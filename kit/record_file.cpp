@@ -16,7 +16,8 @@ Bytes RecordFile::BuildIndex(Console& con) {
   con.SetCursor(true, 0, 13);
   con.Flush();
   // One read of the whole file gives the same entries as reading record by record.
-  const Bytes all = con.ReadAllRecords(channel_);
+  // Never more than can be indexed: a huge file is not read whole into memory.
+  const Bytes all = ReadAll(con);
   kit::BuildKeyIndex(index_, all, recordLength_, keyOffset_);
   if (Count() == 0) return Bytes();
   return all.substr(static_cast<std::size_t>(Count() - 1) * recordLength_,

@@ -53,7 +53,9 @@ class RecordFile {
   // them (a pass over every record reads the file once).
   std::optional<int> CopyAt(int position, std::string_view all, console::Bytes& buffer) const;
   // Every record of the file in one read.
-  console::Bytes ReadAll(console::Console& con) const { return con.ReadAllRecords(channel_); }
+  console::Bytes ReadAll(console::Console& con) const {
+    return con.ReadAllRecords(channel_, kMaxRecords);
+  }
   // Record n (1 to Count()) into buffer.
   void Read(console::Console& con, int record, console::Bytes& buffer) const;
   // The record with the highest number ("" for an empty file).

@@ -1,3 +1,4 @@
+#include "console/errors.h"
 #include "kit/delimited_file.h"
 #include "kit/journal.h"
 #include "team/game_state.h"
@@ -7,13 +8,32 @@ namespace team {
 
 namespace {
 
+// A totals file that cannot be read as its lines of fields in range is answered as one that
+// ends too soon: the trap's import help, then the menu (a post stores its game all the same).
+[[noreturn]] void Damaged(console::Console& con) {
+  con.Guarded(console::Operation::ReadField, [] { console::Raise(console::kInputPastEnd); });
+  console::Raise(console::kInputPastEnd);
+}
+
+int16_t ReadTotal(console::Console& con) {
+  try {
+    return kit::ReadIntegerField(con, kTotalsChannel);
+  } catch (const console::BasicError& e) {
+    if (e.number != console::kOverflow) throw;
+  }
+  con.CloseChannel(kTotalsChannel);
+  Damaged(con);
+}
+
 TeamTotals ReadTotalsLine(console::Console& con) {
   TeamTotals totals;
   for (int f = 0; f < kTotalFieldCount; ++f) {
     if (f == LastGameDate) {
-      totals.lastGameDate = kit::ReadTextField(con, kTotalsChannel);
+      // Shown and printed as the game date it is: never wider than a record's date.
+      totals.lastGameDate = kit::ReadTextField(con, kTotalsChannel)
+                                .substr(0, static_cast<std::size_t>(kGameFields[GameDate].width));
     } else {
-      totals.numbers[f] = kit::ReadIntegerField(con, kTotalsChannel);
+      totals.numbers[f] = ReadTotal(con);
     }
   }
   return totals;

@@ -237,6 +237,11 @@ TEST_F(AddGameTest, UnreadableTotalsStillStoreAndSortTheRecord) {
   } cases[] = {
       {"missing", false, "", "File not found"},
       {"short", true, Repeat(kZeroTotalsLine, 17), "Read the above carefully and then"},
+      // Numbers no total can hold: the file is as unreadable as a short one.
+      {"out of range", true, Repeat("99999,\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", 18),
+       "Read the above carefully and then"},
+      {"a real too large", true, Repeat(kZeroTotalsLine, 17) + "0,\"\",1E30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+       "Read the above carefully and then"},
   };
   for (const auto& c : cases) {
     testing_support::TempFolder folder;

@@ -251,14 +251,28 @@ TEST_F(TotalsFileTest, AMissingTotalsFileGoesBackToTheMenu) {
   EXPECT_EQ(Row(2).find("T E A M  S T A T I S T I C S  M E N U") != Bytes::npos, true);
 }
 
-TEST_F(TotalsFileTest, AShortTotalsFileShowsTheImportScreen) {
+TEST_F(TotalsFileTest, AnOverlongDateIsShownAsWideAsADate) {
   WriteGames({Game("1")});
-  data.Write("DralGame.seq", "1,\"x\",2,3\r\n");
-  Keys({"4", "k"});
+  data.Write("DralGame.seq", Repeat(TotalsLine({12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                               "07-04-26" + Bytes(2000, 'x')), 18));
+  Keys({"4"});
   EXPECT_FALSE(Run());
-  EXPECT_EQ(ShownRow(2, 22), MessageRow("Read the above carefully and then"));
-  EXPECT_NE(backend.screenAtKey.at(2).find("You tried to import a file that was: "), Bytes::npos);
-  EXPECT_EQ(Row(2).find("T E A M  S T A T I S T I C S  M E N U") != Bytes::npos, true);
+  EXPECT_EQ(Row(7), ScreenRow({{5, "       Last Game Number:  12"}, {38, "         Date Last Game: 07-04-26"}}));
+  EXPECT_EQ(RowBytes(20), "\xC8" + Bytes(78, '\xCD') + "\xBC");
+}
+
+TEST_F(TotalsFileTest, AShortOrOutOfRangeTotalsFileShowsTheImportScreen) {
+  for (const Bytes& totals : {Bytes("1,\"x\",2,3\r\n"),
+                              Repeat(kZeroTotalsLine, 17) + "1,\"x\",2,99999,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"}) {
+    Restart();
+    WriteGames({Game("1")});
+    data.Write("DralGame.seq", totals);
+    Keys({"4", "k"});
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(ShownRow(2, 22), MessageRow("Read the above carefully and then"));
+    EXPECT_NE(backend.screenAtKey.at(2).find("You tried to import a file that was: "), Bytes::npos);
+    EXPECT_EQ(Row(2).find("T E A M  S T A T I S T I C S  M E N U") != Bytes::npos, true);
+  }
 }
 
 }  // namespace
