@@ -209,8 +209,12 @@ void Console::RenameFile(const std::string& from, const std::string& to) {
   Guarded(Operation::Rename, [&] { files_.Rename(from, to); });
 }
 
-void Console::LinkOrCopyFile(const std::string& from, const std::string& to) {
-  Guarded(Operation::Rename, [&] { files_.LinkOrCopy(from, to); });
+bool Console::ExchangeFiles(const std::string& a, const std::string& b) {
+  return Guarded(Operation::Rename, [&] { return files_.Exchange(a, b); });
+}
+
+void Console::CopyFile(const std::string& from, const std::string& to) {
+  Guarded(Operation::Rename, [&] { files_.Copy(from, to); });
 }
 
 void Console::TransferTo(const std::string& name) {

@@ -89,7 +89,9 @@ class Console {
   void CloseAll();
   void DeleteFile(const std::string& name);
   void RenameFile(const std::string& from, const std::string& to);
-  void LinkOrCopyFile(const std::string& from, const std::string& to);
+  void CopyFile(const std::string& from, const std::string& to);
+  bool ExchangeFiles(const std::string& a, const std::string& b);
+  bool SameFile(const std::string& a, const std::string& b) const { return files_.SameFile(a, b); }
   bool FileExists(const std::string& name) const { return files_.Exists(name); }
 
   // Programs. Neither returns: TransferTo replaces the process (or raises 53 when the program

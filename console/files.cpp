@@ -1,12 +1,14 @@
 #include "console/files.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <optional>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <strings.h>
@@ -150,8 +152,10 @@ FileTable::OpenFile& FileTable::Channel(int channel) {
 // either, so the open goes on.
 void FileTable::TakeLock(OpenFile& file) {
   const std::string fileName = file.path.substr(folder_.size() + 1);
-  if (FileLock::TryTake(folder_, fileName, file.lock) == FileLock::Outcome::HeldElsewhere)
-    RaiseAbout(kFileInUse, fileName);
+  const FileLock::Outcome outcome = FileLock::TryTake(folder_, fileName, file.lock);
+  if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, fileName);
+  // Held by this run now: no one else can be writing a new version of the file.
+  if (outcome == FileLock::Outcome::Taken) RemoveTemporariesOf(file.path);
 }
 
 void FileTable::OpenRecordFile(const std::string& name, int channel, int recordLength) {
@@ -296,14 +300,10 @@ void FileTable::Rename(const std::string& from, const std::string& to) {
   SyncDirectory(folder_);
 }
 
-void FileTable::LinkOrCopy(const std::string& from, const std::string& to) {
+void FileTable::Copy(const std::string& from, const std::string& to) {
   const std::string source = Resolve(from);
   const std::string target = PathForNew(to);
   if (source.empty() || !Exists(from)) Raise(kFileNotFound);
-  if (link(source.c_str(), target.c_str()) == 0) {
-    SyncDirectory(folder_);
-    return;
-  }
   const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) RaiseFromErrno(errno);
   Bytes all;
@@ -311,11 +311,55 @@ void FileTable::LinkOrCopy(const std::string& from, const std::string& to) {
   for (;;) {
     const ssize_t n = read(in, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {
+      const int err = errno;
+      close(in);
+      RaiseFromErrno(err);
+    }
+    if (n == 0) break;
     all.append(chunk, static_cast<std::size_t>(n));
   }
   close(in);
   ReplaceFileAtomically(target, all);
+}
+
+bool FileTable::Exchange(const std::string& a, const std::string& b) {
+  const std::string pa = Resolve(a), pb = Resolve(b);
+  if (pa.empty() || pb.empty() || !Exists(a) || !Exists(b)) Raise(kFileNotFound);
+  if (renameat2(AT_FDCWD, pa.c_str(), AT_FDCWD, pb.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return false;
+    RaiseFromErrno(errno);
+  }
+  SyncDirectory(folder_);
+  return true;
+}
+
+bool FileTable::SameFile(const std::string& a, const std::string& b) const {
+  struct stat first, second;
+  const std::string pa = Resolve(a), pb = Resolve(b);
+  if (pa.empty() || pb.empty() || stat(pa.c_str(), &first) != 0 || stat(pb.c_str(), &second) != 0)
+    return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The temporary names ReplaceFileAtomically gives a file (its name, a point, six characters)
+// left behind by a run that was killed while it wrote one.
+void FileTable::RemoveTemporariesOf(const std::string& path) {
+  const std::string name = path.substr(folder_.size() + 1);
+  DIR* dir = opendir(folder_.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (dirent* entry = readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (candidate.size() != name.size() + 7 || candidate[name.size()] != '.') continue;
+    if (strncasecmp(candidate.c_str(), name.c_str(), name.size()) != 0) continue;
+    const bool temporary = std::all_of(candidate.end() - 6, candidate.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+    if (temporary) leftovers.push_back(candidate);
+  }
+  closedir(dir);
+  for (const std::string& leftover : leftovers) unlink((folder_ + "/" + leftover).c_str());
 }
 
 void ReplaceFileAtomically(const std::string& path, const Bytes& bytes) {

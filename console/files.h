@@ -66,14 +66,19 @@ class FileTable {
 
   void Delete(const std::string& name);
   void Rename(const std::string& from, const std::string& to);
-  // Makes `to` a second name of `from` (a copy where links cannot be made); `to` must not exist.
-  void LinkOrCopy(const std::string& from, const std::string& to);
+  // Makes `to` a copy of `from` of its own, put in place atomically and flushed to the disk.
+  void Copy(const std::string& from, const std::string& to);
+  // Swaps the two files' names in one step; false where the file system cannot (nothing done).
+  bool Exchange(const std::string& a, const std::string& b);
+  // True when both names are one file (two links to it).
+  bool SameFile(const std::string& a, const std::string& b) const;
 
   struct OpenFile;
 
  private:
   OpenFile& Channel(int channel);
   void TakeLock(OpenFile& file);
+  void RemoveTemporariesOf(const std::string& path);
   std::string PathForNew(const std::string& name) const;
   std::string folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;

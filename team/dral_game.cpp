@@ -11,6 +11,9 @@ void RunDralGame(console::Console& con) {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] {
       if (IndexGameFile(state))
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
+      // A purge killed between making the backup and renaming the new file in once left the
+      // backup as a second name of the game file; it becomes a copy of its own again.
+      if (con.SameFile(kGameFileName, kBackupFileName)) con.CopyFile(kGameFileName, kBackupFileName);
     });
   } catch (const kit::FileHeldElsewhere&) {
     kit::EndWithoutItsFile(state.ui);

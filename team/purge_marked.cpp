@@ -10,7 +10,6 @@ namespace team {
 namespace {
 
 constexpr const char* kWorkFileName = "DraFILT.DAT";
-constexpr const char* kBackupFileName = "DralGame.BAK";
 constexpr int kWorkChannel = 2;
 
 bool ConfirmAtWarning(GameState& state) {
@@ -66,11 +65,18 @@ int CopyUnmarked(GameState& state) {
   return static_cast<int>(kept.size() / kGameRecordLength);
 }
 
-// At every moment "DralGame.DAT" names either the old file or the new one.
+// At every moment "DralGame.DAT" names either the old file or the new one, and the backup is
+// a file of its own: were it a second name of the game file, every later post would change it.
 void RotateFiles(console::Console& con) {
   con.CloseAll();
-  if (con.FileExists(kBackupFileName)) con.DeleteFile(kBackupFileName);
-  con.LinkOrCopyFile(kGameFileName, kBackupFileName);
+  if (con.ExchangeFiles(kWorkFileName, kGameFileName)) {
+    // The work file's name now holds the old game file, which becomes the backup (named as
+    // this program spells it).
+    if (con.FileExists(kBackupFileName)) con.DeleteFile(kBackupFileName);
+    con.RenameFile(kWorkFileName, kBackupFileName);
+    return;
+  }
+  con.CopyFile(kGameFileName, kBackupFileName);
   con.RenameFile(kWorkFileName, kGameFileName);
 }
 

@@ -99,14 +99,39 @@ TEST_F(FilesTest, MissingFilesAreFileNotFound) {
   EXPECT_EQ(ErrorOf([&] { con->TransferTo("DralNone"); }), console::kFileNotFound);
 }
 
-TEST_F(FilesTest, ABackupLinkKeepsTheOldBytesWhenTheNewFileReplacesTheName) {
+TEST_F(FilesTest, ACopyIsAFileOfItsOwn) {
+  data.Write("DralGame.DAT", "old");
+  con->CopyFile("DralGame.DAT", "DralGame.BAK");
+  EXPECT_FALSE(con->SameFile("DralGame.DAT", "DralGame.BAK"));
+  data.Write("DralGame.DAT", "new");
+  EXPECT_EQ(data.Read("DralGame.BAK"), "old");
+  EXPECT_TRUE(con->SameFile("DralGame.DAT", "dralgame.dat"));
+}
+
+TEST_F(FilesTest, AnExchangeSwapsTheNamesInOneStep) {
   data.Write("DralGame.DAT", "old");
   data.Write("DraFILT.DAT", "new");
-  con->LinkOrCopyFile("DralGame.DAT", "DralGame.BAK");
-  con->RenameFile("DraFILT.DAT", "DralGame.DAT");
+  if (!con->ExchangeFiles("DraFILT.DAT", "DralGame.DAT")) GTEST_SKIP() << "no exchange here";
   EXPECT_EQ(data.Read("DralGame.DAT"), "new");
-  EXPECT_EQ(data.Read("DralGame.BAK"), "old");
-  EXPECT_FALSE(data.Exists("DraFILT.DAT"));
+  EXPECT_EQ(data.Read("DraFILT.DAT"), "old");
+}
+
+// A killed writer leaves its temporary beside the file; the next run that holds the file
+// removes it.
+TEST_F(FilesTest, LeftoverTemporariesGoWhenTheFileIsHeldAgain) {
+  data.Write("DralGame.DAT", "");
+  data.Write("DralGame.DAT.a1B2c3", "half");
+  data.Write("DralGame.seq.Zz9999", "half");
+  data.Write("DralGame.DAT.old", "kept");
+  data.Write("Other.DAT.a1B2c3", "kept");
+  con->OpenRecordFile("DralGame.DAT", 1, 130);
+  EXPECT_FALSE(data.Exists("DralGame.DAT.a1B2c3"));
+  EXPECT_TRUE(data.Exists("DralGame.seq.Zz9999"));  // not the file held
+  EXPECT_TRUE(data.Exists("DralGame.DAT.old"));
+  EXPECT_TRUE(data.Exists("Other.DAT.a1B2c3"));
+  con->OpenTextFile("DralGame.seq", 6, console::TextMode::Output);
+  EXPECT_FALSE(data.Exists("DralGame.seq.Zz9999"));
+  con->CloseAll();
 }
 
 TEST(ErrorFromErrno, OperatingSystemFailuresBecomeTheProgramsNumbers) {

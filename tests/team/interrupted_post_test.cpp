@@ -1,6 +1,7 @@
 // A post a crash cut short, at each point it can be cut: the start-up completes it from the
 // journal, so that the game is stored whole and counted in the totals.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "kit/journal.h"
 #include "team/team_fixture.h"
@@ -57,6 +58,25 @@ TEST_F(InterruptedPostTest, APostLeavesNoJournal) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(data.Read("DralGame.DAT").size(), 2u * team::kGameRecordLength);
   EXPECT_EQ(data.Names(), (std::vector<std::string>{"DralGame.DAT", "DralGame.seq"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace team_test;
+
+class LinkedBackupTest : public TeamTest {};
+
+// An earlier version made the backup as a second name of the game file; a kill before the new
+// file was renamed in left the two names on one file.
+TEST_F(LinkedBackupTest, ABackupThatIsTheGameFileBecomesACopyOfItsOwn) {
+  WriteGames({team_test::Game("1")});
+  WriteTotals(kZeroTotalsLine);
+  ASSERT_EQ(link(data.File("DralGame.DAT").c_str(), data.File("DralGame.BAK").c_str()), 0);
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(con->SameFile("DralGame.DAT", "DralGame.BAK"));
+  EXPECT_EQ(data.Read("DralGame.BAK"), data.Read("DralGame.DAT"));
 }
 
 }  // namespace
