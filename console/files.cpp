@@ -85,6 +85,7 @@ struct FileTable::OpenFile {
   int recordLength = 0;
   std::string path;
   bool isText = false;
+  bool readOnly = false;  // a record file that could only be opened for reading
   TextMode mode = TextMode::Input;
   TextInput input;
   TextOutputStream output;
@@ -164,6 +165,13 @@ void FileTable::OpenRecordFile(const std::string& name, int channel, int recordL
   file->path = PathForNew(name);
   TakeLock(*file);
   file->fd = open(file->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file->fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A write-protected file or folder can still be read: browsing and printing work, and
+    // every write is answered as write-protected.
+    file->fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
+    file->readOnly = file->fd >= 0;
+    if (file->fd < 0) errno = EROFS;
+  }
   if (file->fd < 0) RaiseFromErrno(errno);
   file->recordLength = recordLength;
   open_[channel] = std::move(file);
@@ -180,6 +188,7 @@ void FileTable::ReadRecord(int channel, int n, Bytes& buffer) {
 void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
   OpenFile& f = Channel(channel);
   if (f.isText || n < 1) Raise(kBadFileNumber);
+  if (f.readOnly) Raise(kPermissionDenied);
   Bytes record = buffer;
   record.resize(static_cast<std::size_t>(f.recordLength), '\0');
   WriteAll(f.fd, record.data(), record.size(), static_cast<off_t>(n - 1) * f.recordLength);
@@ -187,6 +196,7 @@ void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
 
 void FileTable::WriteRecords(int channel, int n, std::string_view records) {
   OpenFile& f = Channel(channel);
+  if (f.readOnly) Raise(kPermissionDenied);
   if (f.isText || n < 1 || records.size() % static_cast<std::size_t>(f.recordLength) != 0)
     Raise(kBadFileNumber);
   WriteAll(f.fd, records.data(), records.size(), static_cast<off_t>(n - 1) * f.recordLength);
@@ -211,14 +221,18 @@ Bytes FileTable::ReadAll(int channel, std::size_t maxBytes) {
   return all;
 }
 
+bool FileTable::IsReadOnly(int channel) { return Channel(channel).readOnly; }
+
 void FileTable::Sync(int channel) {
   OpenFile& f = Channel(channel);
+  if (f.readOnly) return;
   if (f.fd >= 0 && fsync(f.fd) != 0) RaiseFromErrno(errno);
 }
 
 void FileTable::ReplaceRecordFile(int channel, const Bytes& bytes) {
   OpenFile& f = Channel(channel);
   if (f.isText) Raise(kBadFileNumber);
+  if (f.readOnly) Raise(kPermissionDenied);
   ReplaceFileAtomically(f.path, bytes);
   const int fd = open(f.path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) RaiseFromErrno(errno);

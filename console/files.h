@@ -46,6 +46,8 @@ class FileTable {
   int RecordLength(int channel);
   // The whole file in one read (the indexing pass), at most maxBytes of it.
   Bytes ReadAll(int channel, std::size_t maxBytes = SIZE_MAX);
+  // A record file that could only be opened for reading (a write-protected file or folder).
+  bool IsReadOnly(int channel);
   // Flushes a record file to the disk.
   void Sync(int channel);
   // Replaces the whole record file open on channel with bytes: a new file beside it, flushed,

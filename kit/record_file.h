@@ -26,6 +26,8 @@ class RecordFile {
   bool IsFull() const { return index_.IsFull(); }
   const KeyIndex& Index() const { return index_; }
   bool IsOpen(console::Console& con) const { return con.files().IsOpen(channel_); }
+  // Open for reading only: the file or its folder is write-protected.
+  bool IsReadOnly(console::Console& con) const { return con.files().IsReadOnly(channel_); }
 
   // Opens the file on its channel, created empty if absent, and empties the index; returns the
   // number of whole records the file holds. Precondition: the channel is closed.

@@ -13,7 +13,12 @@ void RunDralGame(console::Console& con) {
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
       // A purge killed between making the backup and renaming the new file in once left the
       // backup as a second name of the game file; it becomes a copy of its own again.
-      if (con.SameFile(kGameFileName, kBackupFileName)) con.CopyFile(kGameFileName, kBackupFileName);
+      if (state.file.IsReadOnly(con)) {
+        kit::CenterText(con, 20, std::string(kGameFileName) +
+                                     " can be read but not changed: the folder is write-protected");
+      } else if (con.SameFile(kGameFileName, kBackupFileName)) {
+        con.CopyFile(kGameFileName, kBackupFileName);
+      }
     });
   } catch (const kit::FileHeldElsewhere&) {
     kit::EndWithoutItsFile(state.ui);

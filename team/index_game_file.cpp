@@ -9,8 +9,11 @@ namespace team {
 bool IndexGameFile(GameState& state) {
   console::Console& con = state.con();
   state.file.Open(con);
+  const bool readOnly = state.file.IsReadOnly(con);
   kit::RecordFile* const files[] = {&state.file};
-  const bool completed = kit::CompleteJournal(con, kJournalFileName, kJournalChannel, files, kTotalsChannel);
+  // A write-protected folder keeps its journal until it can be written again.
+  const bool completed =
+      !readOnly && kit::CompleteJournal(con, kJournalFileName, kJournalChannel, files, kTotalsChannel);
   if (state.file.RecordsOnDisk(con) > 0) {
     kit::CenterText(con, 18, "Sorting by Key Name and building the index...");
     state.buffer.bytes = state.file.BuildIndex(con);
@@ -20,7 +23,7 @@ bool IndexGameFile(GameState& state) {
     con.WriteInteger(state.RecordCount());
     con.WriteText(std::string("records in ") + kGameFileName + " have been sorted and indexed", true);
   } else {
-    WriteTotalsFile(con, TeamTotals{});
+    if (!readOnly) WriteTotalsFile(con, TeamTotals{});
     kit::CenterText(con, 18, std::string("There are no records in the ") + kGameFileName + " file");
   }
   con.SetCursor(true, 11, 13);
