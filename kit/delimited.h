@@ -25,4 +25,11 @@ int16_t ReadIntegerField(console::Console& con, int channel);
 // separator). Reads nothing.
 bool OnlyBlanksLeft(console::Console& con, int channel);
 
+// The same reads on text already in memory (a file read whole by a tool that never opens it
+// through a console): errors 62 and 6 are raised as console::BasicError, and a failed read
+// leaves in.pos where it was.
+console::Bytes ReadTextField(console::TextInput& in);
+int16_t ReadIntegerField(console::TextInput& in);
+bool OnlyBlanksLeft(const console::TextInput& in);
+
 }  // namespace kit

@@ -94,42 +94,54 @@ Bytes IntegerCharacters(TextInput& in) {
   return chars;
 }
 
-// One read of a field; a failed read leaves the file where it was, so a retry reads the same field.
+// One read of a field; a failed read leaves the text where it was, so a retry reads the same field.
+template <class Read>
+auto ReadFieldOf(TextInput& in, Read read) {
+  const std::size_t start = in.pos;
+  try {
+    StartField(in);
+    return read(in);
+  } catch (...) {
+    in.pos = start;
+    throw;
+  }
+}
+
+Bytes TextFieldOf(TextInput& in) { return Peek(in) == kQuote ? Quoted(in) : Unquoted(in); }
+
+int16_t IntegerFieldOf(TextInput& in) {
+  return console::ToInt16(console::NumberValue(IntegerCharacters(in)));
+}
+
 template <class Read>
 auto ReadField(console::Console& con, int channel, Read read) {
-  return con.Guarded(console::Operation::ReadField, [&] {
-    TextInput& in = con.files().Input(channel);
-    const std::size_t start = in.pos;
-    try {
-      StartField(in);
-      return read(in);
-    } catch (...) {
-      in.pos = start;
-      throw;
-    }
-  });
+  return con.Guarded(console::Operation::ReadField,
+                     [&] { return ReadFieldOf(con.files().Input(channel), read); });
 }
 
 }  // namespace
 
 Bytes ReadTextField(console::Console& con, int channel) {
-  return ReadField(con, channel, [](TextInput& in) {
-    return Peek(in) == kQuote ? Quoted(in) : Unquoted(in);
-  });
+  return ReadField(con, channel, TextFieldOf);
 }
 
-bool OnlyBlanksLeft(console::Console& con, int channel) {
-  const TextInput& in = con.files().Input(channel);
+Bytes ReadTextField(TextInput& in) { return ReadFieldOf(in, TextFieldOf); }
+
+bool OnlyBlanksLeft(const TextInput& in) {
   for (std::size_t at = in.pos;; ++at) {
     if (at >= in.data.size() || in.data[at] == 26) return true;
     if (in.data[at] != kBlank && in.data[at] != '\0') return false;
   }
 }
 
-int16_t ReadIntegerField(console::Console& con, int channel) {
-  return ReadField(con, channel, [](TextInput& in) {
-    return console::ToInt16(console::NumberValue(IntegerCharacters(in)));
-  });
+bool OnlyBlanksLeft(console::Console& con, int channel) {
+  return OnlyBlanksLeft(con.files().Input(channel));
 }
+
+int16_t ReadIntegerField(console::Console& con, int channel) {
+  return ReadField(con, channel, IntegerFieldOf);
+}
+
+int16_t ReadIntegerField(TextInput& in) { return ReadFieldOf(in, IntegerFieldOf); }
 
 }  // namespace kit

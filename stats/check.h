@@ -1,0 +1,37 @@
+#pragma once
+// What is wrong with the data files of a season, file by file and record by record.
+#include <string>
+#include <vector>
+
+#include "stats/data_folder.h"
+
+namespace stats {
+
+struct Finding {
+  bool problem = true;  // false: a note, which does not make the folder unsound
+  std::string file;     // as the folder spells it
+  int record = 0;       // from 1; 0 for the file as a whole
+  std::string text;
+  std::string unit = "record";  // what the number counts: records, or lines of a text file
+  bool mendable = true;         // repair can mend it by recomputing
+  bool aboutReading = false;    // a file or record that cannot be read as the layout says
+};
+
+// The line printed for a finding: "Catcher.Ran: record 3: ...", "DralGame.seq: note: ...".
+std::string FindingLine(const Finding& finding);
+
+// Findings about every file of the season; none for a sound folder.
+std::vector<Finding> CheckSeason(const Season& season);
+
+// The findings of CheckSeason that the other commands warn of: files that cannot be read,
+// partial records, damaged lines of the delimited files.
+std::vector<Finding> ReadingFindings(const Season& season);
+
+// The findings about one player or pitcher file (also what repair mends).
+std::vector<Finding> CheckPositionFile(const RecordFile& file);
+std::vector<Finding> CheckPitcherFile(const RecordFile& file);
+
+// True when repair can mend every one of the findings.
+bool Mendable(const std::vector<Finding>& findings);
+
+}  // namespace stats

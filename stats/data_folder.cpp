@@ -1,0 +1,99 @@
+#include "stats/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/files.h"
+#include "team/game_record.h"
+#include "team/game_state.h"
+#include "player/player_record.h"
+#include "pitcher/pitcher_record.h"
+
+namespace stats {
+
+namespace {
+
+// The folder's spelling of the name, or "" when it holds no such file.
+void Find(const console::FileTable& folder, FoundFile& file) {
+  file.shown = file.name;
+  const std::string path = folder.Resolve(file.name);
+  struct stat st;
+  if (path.empty() || stat(path.c_str(), &st) != 0) return;
+  file.path = path;
+  file.shown = path.substr(path.rfind('/') + 1);
+  if (!S_ISREG(st.st_mode)) file.error = "is not a plain file";
+}
+
+// The whole file, or the reason it could not be read in file.error.
+console::Bytes ReadWhole(FoundFile& file) {
+  console::Bytes bytes;
+  if (!file.Readable()) return bytes;
+  const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    file.error = std::strerror(errno);
+    return bytes;
+  }
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      file.error = std::strerror(errno);
+      bytes.clear();
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
+RecordFile LoadRecordFile(const console::FileTable& folder, const char* name, int recordLength) {
+  RecordFile file;
+  file.name = name;
+  file.recordLength = recordLength;
+  Find(folder, file);
+  file.records = ReadWhole(file);
+  const std::size_t whole = file.records.size() - file.records.size() % static_cast<std::size_t>(recordLength);
+  file.tail = file.records.substr(whole);
+  file.records.resize(whole);
+  return file;
+}
+
+TextFile LoadTextFile(const console::FileTable& folder, const char* name) {
+  TextFile file;
+  file.name = name;
+  Find(folder, file);
+  file.bytes = ReadWhole(file);
+  return file;
+}
+
+}  // namespace
+
+Season LoadSeason(const std::string& folder) {
+  const console::FileTable files(folder);
+  Season season;
+  season.folder = folder;
+  season.games = LoadRecordFile(files, team::kGameFileName, team::kGameRecordLength);
+  season.totals = LoadTextFile(files, team::kTotalsFileName);
+  for (int n = 1; n <= player::kPositionCount; ++n)
+    season.positions[static_cast<std::size_t>(n - 1)] =
+        LoadRecordFile(files, player::PositionNumbered(n).fileName, player::kPlayerRecordLength);
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p)
+    season.pitchers[static_cast<std::size_t>(p - 1)] =
+        LoadRecordFile(files, pitcher::PitcherFileName(p), pitcher::kPitcherRecordLength);
+  season.names = LoadTextFile(files, pitcher::kNamesFileName);
+  return season;
+}
+
+bool IsFolder(const std::string& folder) {
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace stats

@@ -1,0 +1,59 @@
+#pragma once
+// The data files of one folder, read whole and never opened for writing: the game file, the
+// team totals, the twelve position files, the six pitcher files and the pitcher names. Names
+// are matched in any letter case, as the programs match them.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/text.h"
+#include "pitcher/pitcher_state.h"
+#include "player/positions.h"
+
+namespace stats {
+
+// A file as found in the folder.
+struct FoundFile {
+  std::string name;   // as the programs name it ("Catcher.Ran")
+  std::string shown;  // as the folder spells it, for messages; the programs' name when absent
+  std::string path;   // empty when the folder holds no such file
+  std::string error;  // why a file that is there could not be read; empty when it was
+  bool Present() const { return !path.empty(); }
+  bool Readable() const { return Present() && error.empty(); }
+};
+
+// A file of fixed-length records: the whole records, and the bytes of a partial record after
+// them (which the programs never count).
+struct RecordFile : FoundFile {
+  int recordLength = 0;
+  console::Bytes records;
+  console::Bytes tail;
+  int Count() const { return static_cast<int>(records.size() / static_cast<std::size_t>(recordLength)); }
+  // Precondition: 1 <= n <= Count().
+  std::string_view Record(int n) const {
+    return std::string_view(records).substr(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength),
+                                            static_cast<std::size_t>(recordLength));
+  }
+};
+
+struct TextFile : FoundFile {
+  console::Bytes bytes;
+};
+
+struct Season {
+  std::string folder;
+  RecordFile games;
+  TextFile totals;
+  // Position n is positions[n - 1], pitcher n pitchers[n - 1].
+  std::array<RecordFile, player::kPositionCount> positions;
+  std::array<RecordFile, pitcher::kPitcherCount> pitchers;
+  TextFile names;
+};
+
+// Reads every data file the folder holds; a file that cannot be read is kept with its error.
+Season LoadSeason(const std::string& folder);
+
+// True when the folder exists and can be listed.
+bool IsFolder(const std::string& folder);
+
+}  // namespace stats

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "run_dralstat.h"
+#include "season_folder.h"
+
+namespace {
+
+using stats_testing::RunDralstat;
+using testing_support::TempFolder;
+
+// Replaces the bytes at offset of a file with text.
+void Patch(const TempFolder& data, const std::string& name, std::size_t offset, const std::string& text) {
+  std::string bytes = data.Read(name);
+  bytes.replace(offset, text.size(), text);
+  data.Write(name, bytes);
+}
+
+void Append(const TempFolder& data, const std::string& name, const std::string& text) {
+  data.Write(name, data.Read(name) + text);
+}
+
+std::string Lines18(const std::string& line, int count) {
+  std::string text;
+  for (int n = 0; n < count; ++n) text += line;
+  return text;
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(const TempFolder&)> damage;
+  const char* line;  // a line check must print
+  int status;
+};
+
+// A sound season, damaged one way in each case.
+const Damage kDamages[] = {
+    {"partial game record", [](const TempFolder& d) { Append(d, "DralGame.DAT", "4    "); },
+     "DralGame.DAT: record 4: partial record of 5 bytes at the end of the file (records are 130 bytes)", 1},
+    {"partial player record", [](const TempFolder& d) { Append(d, "Catcher.Ran", std::string(111, ' ')); },
+     "Catcher.Ran: record 3: partial record of 111 bytes", 1},
+    {"partial pitcher record", [](const TempFolder& d) { Append(d, "Pitcher1.Ran", "x"); },
+     "Pitcher1.Ran: record 3: partial record of 1 bytes", 1},
+    {"player total", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 112 + 73, " 4 "); },
+     "Catcher.Ran: record 2: running totals differ from the sums of the game figures of records 1 to 2: "
+     "totalHits 4 (should be 3)", 1},
+    {"player game figure edited", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 43, "3  "); },
+     "Catcher.Ran: record 1: running totals differ from the sums of the game figures of records 1 to 1: "
+     "totalHits 2 (should be 3)", 1},
+    {"player derived figure", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 112 + 108, " .35"); },
+     "Catcher.Ran: record 2: derived figures differ from those of its totals: battingAverage 0.35 (should be 0.3)", 1},
+    {"pitcher total", [](const TempFolder& d) { Patch(d, "Pitcher1.Ran", 60 + 56, " 9 "); },
+     "Pitcher1.Ran: record 2: running totals differ from the sums of the game figures of records 1 to 2: "
+     "totalEarnedRuns 9 (should be 2)", 1},
+    {"pitcher total past what fits",
+     [](const TempFolder& d) {
+       // Ten games of 99 innings fit (990); the eleventh would make 1089.
+       const std::string ten = stats_testing::PitcherRecords(std::vector<stats_testing::Fields>(10, {{3, "99"}}));
+       d.Write("Pitcher3.Ran", ten + ten.substr(9 * 60));
+     },
+     "Pitcher3.Ran: record 11: the sums of the game figures of records 1 to 11 give totals that would not fit their fields", 1},
+    {"totals of 17 lines", [](const TempFolder& d) {
+       const std::string file = d.Read("DralGame.seq");
+       d.Write("DralGame.seq", Lines18(file.substr(0, file.find("\r\n") + 2), 17));
+     },
+     "DralGame.seq: 17 lines instead of 18", 1},
+    {"a totals line short of a field",
+     [](const TempFolder& d) { d.Write("DralGame.seq", Lines18("0,\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", 18)); },
+     "DralGame.seq: line 1: 17 fields instead of 18", 1},
+    {"unequal totals lines",
+     [](const TempFolder& d) {
+       d.Write("DralGame.seq", Lines18("3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,6,300,3\r\n", 17) +
+                                   "3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,7,300,3\r\n");
+     },
+     "DralGame.seq: line 18: differs from line 1; all 18 lines should be equal", 1},
+    {"a totals number out of range",
+     [](const TempFolder& d) { d.Write("DralGame.seq", Lines18("99999,\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", 18)); },
+     "DralGame.seq: line 1: field 1 (lastGameNumber): Overflow", 1},
+    {"totals apart from the games (a purge)",
+     [](const TempFolder& d) { d.Write("DralGame.DAT", d.Read("DralGame.DAT").substr(0, 260)); },
+     "DralGame.seq: note: the totals differ from the sums of the game records in DralGame.DAT (games purged stay "
+     "in the season totals): totalInnings 21 (games sum to 14), totalAtBats 30 (games sum to 20), totalHits 9 "
+     "(games sum to 6), totalRuns 11 (games sum to 7), totalEarnedRunsOpp 6 (games sum to 5)", 0},
+    {"five names", [](const TempFolder& d) { d.Write("DralPtch.seq", "\"a\",\"b\",\"c\",\"d\",\"e\"\r\n"); },
+     "DralPtch.seq: 5 fields instead of 6 names", 1},
+    {"a folder in a file's place", [](const TempFolder& d) { std::filesystem::create_directory(d.File("ShrtStop.Ran")); },
+     "ShrtStop.Ran: cannot be read: is not a plain file", 1},
+    {"a foreign file", [](const TempFolder& d) { 
+       std::string text;
+       while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
+       d.Write("LftField.Ran", text.substr(0, 224));
+      },
+     "LftField.Ran: record 1: running totals differ", 1},
+};
+
+class CheckTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(CheckTest, FindsTheProblemWithItsFileAndRecord) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  GetParam().damage(data);
+  const auto before = stats_testing::Snapshot(data);
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(result.status, GetParam().status) << result.out;
+  EXPECT_NE(result.out.find(GetParam().line), std::string::npos) << result.out;
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, CheckTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+TEST(Check, ASoundSeasonAndAnEmptyFolderAreSound) {
+  TempFolder data;
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
+  stats_testing::WriteSmallSeason(data);
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "The data files are sound.\n");
+}
+
+TEST(Check, FilesAreFoundInAnyLetterCase) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  std::filesystem::rename(data.File("Catcher.Ran"), data.File("CATCHER.RAN"));
+  Patch(data, "CATCHER.RAN", 73, " 7 ");
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_NE(result.out.find("CATCHER.RAN: record 1: running totals differ"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("1 problem found."), std::string::npos) << result.out;
+}
+
+}  // namespace

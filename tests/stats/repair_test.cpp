@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "console/file_lock.h"
+#include "run_dralstat.h"
+#include "season_folder.h"
+
+namespace {
+
+using stats_testing::RunDralstat;
+using testing_support::TempFolder;
+
+void Patch(const TempFolder& data, const std::string& name, std::size_t offset, const std::string& text) {
+  std::string bytes = data.Read(name);
+  bytes.replace(offset, text.size(), text);
+  data.Write(name, bytes);
+}
+
+struct Mend {
+  const char* what;
+  const char* file;
+  std::function<void(const TempFolder&)> damage;
+};
+
+const Mend kMends[] = {
+    {"player totals", "Catcher.Ran", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 70, " 9 "); }},
+    {"player derived figures", "Catcher.Ran", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 112 + 100, " 99 "); }},
+    {"a player game figure edited by hand", "Catcher.Ran",
+     [](const TempFolder& d) { Patch(d, "Catcher.Ran", 40, "8  "); }},
+    {"pitcher totals", "Pitcher1.Ran", [](const TempFolder& d) { Patch(d, "Pitcher1.Ran", 60 + 44, "   "); }},
+    {"partial player record", "Catcher.Ran",
+     [](const TempFolder& d) { d.Write("Catcher.Ran", d.Read("Catcher.Ran") + "12 half a record"); }},
+    {"partial pitcher record", "Pitcher1.Ran",
+     [](const TempFolder& d) { d.Write("Pitcher1.Ran", d.Read("Pitcher1.Ran") + std::string(59, 'x')); }},
+};
+
+class RepairTest : public ::testing::TestWithParam<Mend> {};
+
+TEST_P(RepairTest, MendsTheFileAndKeepsThePreviousVersion) {
+  TempFolder data, sound;
+  stats_testing::WriteSmallSeason(data);
+  stats_testing::WriteSmallSeason(sound);
+  GetParam().damage(data);
+  const std::string name = GetParam().file;
+  const std::string damaged = data.Read(name);
+
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(name + ": 2 records recomputed"), std::string::npos) << result.out;
+  EXPECT_EQ(data.Read(name + ".before-repair"), damaged);
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).status, 0);
+  // A game figure edited by hand stays as edited; everything else is back as the programs wrote it.
+  if (std::string(GetParam().what).find("game figure") == std::string::npos) {
+    EXPECT_EQ(data.Read(name), sound.Read(name));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, RepairTest, ::testing::ValuesIn(kMends), [](const auto& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+});
+
+TEST(Repair, LeavesASoundFolderUnchanged) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  const auto before = stats_testing::Snapshot(data);
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Nothing to repair: every file agrees with its game figures.\n");
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+}
+
+TEST(Repair, TeamTotalsOnlyWhenAskedAndThenFromTheGameRecords) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  const std::string totals = data.Read("DralGame.seq");
+  // Game 3 purged: its figures stay in the totals until the totals are rebuilt.
+  data.Write("DralGame.DAT", data.Read("DralGame.DAT").substr(0, 2 * 130));
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "repair"}).status, 0);
+  EXPECT_EQ(data.Read("DralGame.seq"), totals);
+
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT"), std::string::npos);
+  EXPECT_EQ(data.Read("DralGame.seq.before-repair"), totals);
+  TempFolder expected;
+  stats_testing::WriteTotals(expected, stats_testing::TotalsOf(data.Read("DralGame.DAT")));
+  EXPECT_EQ(data.Read("DralGame.seq"), expected.Read("DralGame.seq"));
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
+}
+
+TEST(Repair, RefusesWhileAProgramHoldsAFileItWouldChange) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  Patch(data, "Catcher.Ran", 70, " 9 ");
+  Patch(data, "Pitcher1.Ran", 44, " 9 ");
+  const auto files = stats_testing::Snapshot(data);
+  const std::map<std::string, std::string> before(files.begin(), files.end());
+  {
+    std::optional<console::FileLock> held;
+    ASSERT_EQ(console::FileLock::TryTake(data.path(), "Pitcher1.Ran", held), console::FileLock::Outcome::Taken);
+    const auto locked = stats_testing::Snapshot(data);
+    const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "dralstat: Pitcher1.Ran is in use by a program; nothing was repaired\n");
+    EXPECT_EQ(stats_testing::Snapshot(data), locked);
+  }
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "repair"}).status, 0);
+  EXPECT_EQ(data.Read("Catcher.Ran.before-repair"), before.at("Catcher.Ran"));
+}
+
+TEST(Repair, TotalsPastWhatFitsAreNotMendedAndSaySo) {
+  TempFolder data;
+  const std::string ten = stats_testing::PitcherRecords(std::vector<stats_testing::Fields>(10, {{3, "99"}}));
+  data.Write("Pitcher3.Ran", ten + ten.substr(9 * 60));
+  const auto before = stats_testing::Snapshot(data);
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Pitcher3.Ran not repaired: Pitcher3.Ran: record 11:"), std::string::npos) << result.err;
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+}
+
+}  // namespace

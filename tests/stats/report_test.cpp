@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "run_dralstat.h"
+#include "season_folder.h"
+
+namespace {
+
+using stats_testing::Lines;
+using stats_testing::RunDralstat;
+using testing_support::TempFolder;
+
+// The report line that begins with the label.
+std::string LineOf(const std::string& report, const std::string& label) {
+  for (const std::string& line : Lines(report))
+    if (line.starts_with(label)) return line;
+  return "<no line " + label + ">";
+}
+
+TEST(Report, TheSmallSeasonInStandardForms) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "report"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string& report = result.out;
+  struct Case {
+    const char* label;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Season", "Season                               3    1    1    1    11    11   .300    2.57"},
+      {"Position", "Position          G   AB   H  2B  3B  HR   R RBI  BB   E   AVG   OBP   SLG   OPS"},
+      {"Catcher", "Catcher           2   10   3   1   0   1   2   3   2   1  .300  .417  .700 1.117"},
+      // No at-bats: no average, no slugging; the walk still puts him on base.
+      {"Pitcher  ", "Pitcher           1    0   0   0   0   0   0   0   1   0     - 1.000     -     -"},
+      {"First Base", "First Base        0    0   0   0   0   0   0   0   0   0     -     -     -     -"},
+      {"1 Smith", "1 Smith                             2     7    5    2    1    2   1   2.57  1.00"},
+      {"2 Jones", "2 Jones                             0     0    0    0    0    0   0      -     -"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineOf(report, c.label), c.line);
+  for (const std::string& line : Lines(report)) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(Report, AWiderReportGivesTheNamesTheRoom) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  stats_testing::WriteNames(data, {"Alexandra Konstantinopoulou-Smythe", "", "", "", "", ""});
+  const std::string narrow = RunDralstat({"--dir", data.path(), "report"}).out;
+  const std::string wide = RunDralstat({"--dir", data.path(), "report", "--width", "120"}).out;
+  EXPECT_EQ(LineOf(narrow, "1 Alexandra").find("Smythe"), std::string::npos);
+  EXPECT_EQ(LineOf(narrow, "1 Alexandra").size(), 80u);
+  EXPECT_NE(LineOf(wide, "1 Alexandra").find("Smythe"), std::string::npos);
+  std::size_t longest = 0;
+  for (const std::string& line : Lines(wide)) longest = std::max(longest, line.size());
+  EXPECT_EQ(longest, 120u);
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "report", "--width", "40"}).status, 2);
+}
+
+TEST(Report, FiguresComeFromTheGameFiguresNotTheStoredTotals) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  // The latest record's totals and averages say 99 at-bats and .99; the games say otherwise.
+  std::string catcher = data.Read("Catcher.Ran");
+  catcher.replace(112 + 70, 3, " 99");
+  catcher.replace(112 + 108, 4, " .99");
+  data.Write("Catcher.Ran", catcher);
+  EXPECT_NE(LineOf(RunDralstat({"--dir", data.path(), "report"}).out, "Catcher").find("   10   3 "),
+            std::string::npos);
+}
+
+TEST(Report, AnEmptyFolderShowsNoRatios) {
+  TempFolder data;
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "report"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(LineOf(result.out, "Season"), "Season                               0    0    0    0     0     0      -       -");
+}
+
+TEST(Report, DamagedFilesAreNamedAndTheRestStillReported) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  data.Write("Catcher.Ran", data.Read("Catcher.Ran") + "garbage");
+  std::filesystem::create_directory(data.File("Pitcher2.Ran"));
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "report"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("Catcher.Ran: record 3: partial record of 7 bytes"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Pitcher2.Ran: cannot be read"), std::string::npos) << result.err;
+  EXPECT_NE(LineOf(result.out, "Catcher").find(".300"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "season_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "pitcher/pitcher_names.h"
+#include "pitcher/pitcher_record.h"
+#include "player/game_totals.h"
+#include "player/player_record.h"
+#include "team/game_record.h"
+
+namespace stats_testing {
+
+namespace {
+
+template <class Record>
+Record Filled(const Fields& fields) {
+  Record record;
+  record.bytes.assign(record.bytes.size(), ' ');
+  for (const auto& [field, text] : fields) record.Set(field, text);
+  return record;
+}
+
+struct FolderConsole {
+  explicit FolderConsole(const testing_support::TempFolder& folder) : con(backend, printer, folder.path()) {}
+  console::HeadlessBackend backend;
+  console::CapturedPrinter printer;
+  console::Console con;
+};
+
+}  // namespace
+
+console::Bytes GameRecords(std::vector<Fields> games) {
+  console::Bytes bytes;
+  for (const Fields& fields : games) {
+    team::GameRecord record = Filled<team::GameRecord>(fields);
+    record.Set(team::Reserved, std::string(8, '\0'));
+    bytes += record.bytes;
+  }
+  return bytes;
+}
+
+console::Bytes PlayerRecords(std::vector<Fields> games) {
+  console::Bytes bytes;
+  player::PlayerRecord latest = Filled<player::PlayerRecord>({});
+  for (const Fields& fields : games) {
+    player::PlayerRecord record = Filled<player::PlayerRecord>(fields);
+    for (int f = player::TotalAtBats; f <= player::TotalPassedBalls; ++f) record.Set(f, latest.Get(f));
+    EXPECT_TRUE(player::UpdateTotals(record));
+    bytes += record.bytes;
+    latest = record;
+  }
+  return bytes;
+}
+
+console::Bytes PitcherRecords(std::vector<Fields> games) {
+  console::Bytes bytes;
+  pitcher::PitcherGameRecord latest = Filled<pitcher::PitcherGameRecord>({});
+  for (const Fields& fields : games) {
+    pitcher::PitcherGameRecord record = Filled<pitcher::PitcherGameRecord>(fields);
+    record.CopyTotalsFrom(latest);
+    EXPECT_TRUE(pitcher::AddGameToTotals(record));
+    bytes += record.bytes;
+    latest = record;
+  }
+  return bytes;
+}
+
+team::TeamTotals TotalsOf(const console::Bytes& gameRecords) {
+  team::TeamTotals totals;
+  for (std::size_t at = 0; at < gameRecords.size(); at += team::kGameRecordLength) {
+    const team::TotalsUpdate update =
+        team::AddGameToTotals(totals, team::GameRecord(gameRecords.substr(at, team::kGameRecordLength)));
+    EXPECT_EQ(update.outcome, team::TotalsOutcome::Fits);
+    totals = update.totals;
+  }
+  return totals;
+}
+
+void WriteTotals(const testing_support::TempFolder& folder, const team::TeamTotals& totals) {
+  FolderConsole fc(folder);
+  team::WriteTotalsFile(fc.con, totals);
+}
+
+void WriteNames(const testing_support::TempFolder& folder, const std::vector<console::Bytes>& names) {
+  FolderConsole fc(folder);
+  pitcher::WritePitcherNames(fc.con, names);
+}
+
+void WriteSmallSeason(const testing_support::TempFolder& folder) {
+  using namespace team;
+  const console::Bytes games = GameRecords({
+      {{KeyName, "1"}, {GameDate, "04/01/24"}, {OpponentName, "Hawks"}, {OurScore, "5"}, {TheirScore, "3"},
+       {InningsPlayed, "7"}, {AtBats, "10"}, {Doubles, "1"}, {HomeRuns, "1"}, {Hits, "3"},
+       {RunsBattedIn, "4"}, {Walks, "2"}, {Errors, "1"}, {HitsGivenUp, "4"}, {EarnedRunsOpp, "2"},
+       {NextGameDate, "04/08/24"}, {NextOpponent, "Owls"}},
+      {{KeyName, "2"}, {GameDate, "04/08/24"}, {OpponentName, "Owls"}, {OurScore, "2"}, {TheirScore, "4"},
+       {InningsPlayed, "7"}, {AtBats, "10"}, {Hits, "3"}, {HitsGivenUp, "6"}, {EarnedRunsOpp, "3"},
+       {WildPitches, "1"}},
+      {{KeyName, "3"}, {GameDate, "04/15/24"}, {OpponentName, "Crows, Jr."}, {OurScore, "4"},
+       {TheirScore, "4"}, {InningsPlayed, "7"}, {AtBats, "10"}, {Hits, "3"}, {EarnedRunsOpp, "1"},
+       {DeleteMark, "*"}},
+  });
+  folder.Write("DralGame.DAT", games);
+  WriteTotals(folder, TotalsOf(games));
+
+  using namespace player;
+  folder.Write("Catcher.Ran",
+               PlayerRecords({
+                   {{player::GameNumber, "1"}, {PlayerName, "Ann Lee"}, {PositionPlayed, "Catcher"},
+                    {GameAtBats, "4"}, {HitsInGame, "2"}, {player::Doubles, "1"}, {RunsScored, "1"},
+                    {player::RunsBattedIn, "1"}, {WalksReceived, "1"}},
+                   {{player::GameNumber, "2"}, {PlayerName, "Ann Lee"}, {PositionPlayed, "Catcher"},
+                    {GameAtBats, "6"}, {HitsInGame, "1"}, {player::HomeRuns, "1"}, {RunsScored, "1"},
+                    {player::RunsBattedIn, "2"}, {WalksReceived, "1"}, {ErrorsCommitted, "1"}},
+               }));
+  folder.Write("Pitcher.Ran", PlayerRecords({{{player::GameNumber, "1"}, {PlayerName, "Bo"},
+                                              {PositionPlayed, "Pitcher"}, {WalksReceived, "1"}}}));
+
+  using namespace pitcher;
+  folder.Write("Pitcher1.Ran",
+               PitcherRecords({
+                   {{PitcherName, "Sam Smith"}, {pitcher::GameNumber, "1"}, {GameAppearance, "1"},
+                    {InningsPitched, "4"}, {pitcher::HitsGivenUp, "3"}, {ExtraBaseHits, "1"},
+                    {pitcher::Walks, "1"}, {EarnedRuns, "1"}},
+                   {{PitcherName, "Sam Smith"}, {pitcher::GameNumber, "2"}, {GameAppearance, "1"},
+                    {InningsPitched, "3"}, {pitcher::HitsGivenUp, "2"}, {pitcher::Walks, "1"},
+                    {EarnedRuns, "1"}, {pitcher::WildPitches, "1"}},
+               }));
+  WriteNames(folder, {"Smith", "Jones", "", "", "", ""});
+}
+
+std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support::TempFolder& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    // Lock files stay once made and mean nothing while no one holds them.
+    if (name.ends_with(".lock")) continue;
+    files.emplace_back(name, entry.is_regular_file() ? folder.Read(name) : "<folder>");
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace stats_testing
