@@ -88,6 +88,8 @@ class Console {
   void CloseChannel(int channel);
   void CloseAll();
   void DeleteFile(const std::string& name);
+  // The temporaries a killed run left beside the named file, removed unless another run holds it.
+  void RemoveLeftoverTemporaries(const std::string& name) { files_.RemoveLeftoverTemporaries(name); }
   void RenameFile(const std::string& from, const std::string& to);
   void CopyFile(const std::string& from, const std::string& to);
   bool ExchangeFiles(const std::string& a, const std::string& b);

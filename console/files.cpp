@@ -356,6 +356,14 @@ bool FileTable::SameFile(const std::string& a, const std::string& b) const {
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+void FileTable::RemoveLeftoverTemporaries(const std::string& name) {
+  const std::string path = Resolve(name);
+  if (path.empty()) return;
+  std::optional<FileLock> lock;
+  if (FileLock::TryTake(folder_, path.substr(folder_.size() + 1), lock) == FileLock::Outcome::Taken)
+    RemoveTemporariesOf(path);
+}
+
 // The temporary names ReplaceFileAtomically gives a file (its name, a point, six characters)
 // left behind by a run that was killed while it wrote one.
 void FileTable::RemoveTemporariesOf(const std::string& path) {

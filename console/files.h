@@ -67,6 +67,8 @@ class FileTable {
   bool IsOpen(int channel) const { return open_.count(channel) != 0; }
 
   void Delete(const std::string& name);
+  // Removes the temporaries a killed run left of the named file, when no other run holds it.
+  void RemoveLeftoverTemporaries(const std::string& name);
   void Rename(const std::string& from, const std::string& to);
   // Makes `to` a copy of `from` of its own, put in place atomically and flushed to the disk.
   void Copy(const std::string& from, const std::string& to);

@@ -8,8 +8,14 @@ void RunDralPtch(console::Console& con) {
   // Printer and disk faults are reported and retried; a missing sibling program comes back
   // to the menu; anything else ends the program with its report.
   kit::InstallErrorTrap(state.ui);
-  // No pitcher file is opened until the user selects a pitcher.
-  kit::ShowWelcome(state.ui, "Welcome to  Pitcher Stats ", {});
+  // No pitcher file is opened until the user selects a pitcher; a names rewrite a kill cut
+  // short leaves its temporary, which goes now.
+  kit::ShowWelcome(state.ui, "Welcome to  Pitcher Stats ",
+                   [&] {
+                     con.RemoveLeftoverTemporaries(kNamesFileName);
+                     for (int p = 1; p <= kPitcherCount; ++p)
+                       con.RemoveLeftoverTemporaries(PitcherFileName(p));
+                   });
   MainMenu(state);
 }
 

@@ -13,6 +13,12 @@ void RunDralGame(console::Console& con) {
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
       // A purge killed between making the backup and renaming the new file in once left the
       // backup as a second name of the game file; it becomes a copy of its own again.
+      // What a kill in the middle of a post or a purge left beside the files.
+      for (const char* name : {kTotalsFileName, kJournalFileName, kBackupFileName})
+        con.RemoveLeftoverTemporaries(name);
+      // A purge killed before its work file took the game file's place: the game file is whole
+      // as it was, and the work file is no use (each purge starts a new one).
+      if (!state.file.IsReadOnly(con) && con.FileExists(kWorkFileName)) con.DeleteFile(kWorkFileName);
       if (state.file.IsReadOnly(con)) {
         kit::CenterText(con, 20, std::string(kGameFileName) +
                                      " can be read but not changed: the folder is write-protected");

@@ -10,7 +10,8 @@ namespace team {
 
 inline constexpr const char* kGameFileName = "DralGame.DAT";
 inline constexpr const char* kTotalsFileName = "DralGame.seq";
-// The game file as it was before the last purge.
+// The purge's work file, and the game file as it was before the last purge.
+inline constexpr const char* kWorkFileName = "DraFILT.DAT";
 inline constexpr const char* kBackupFileName = "DralGame.BAK";
 constexpr int kGameChannel = 1;
 constexpr int kTotalsChannel = 6;

@@ -9,7 +9,6 @@ namespace team {
 
 namespace {
 
-constexpr const char* kWorkFileName = "DraFILT.DAT";
 constexpr int kWorkChannel = 2;
 
 bool ConfirmAtWarning(GameState& state) {
