@@ -32,13 +32,21 @@ class Console::PrinterStream : public OutputStream {
   std::size_t start_ = 0;
 };
 
+namespace {
+// Large enough that a long printout costs few writes, small enough that a printer shows it
+// going on.
+constexpr std::size_t kPrintQueueLimit = 64 * 1024;
+}  // namespace
+
 Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
                  std::string programFolder)
     : backend_(backend),
       printer_(printer),
       files_(std::move(folder)),
       programFolder_(std::move(programFolder)),
-      printerStream_(std::make_unique<PrinterStream>(printQueue_)) {}
+      printerStream_(std::make_unique<PrinterStream>(printQueue_)) {
+  printQueue_.reserve(kPrintQueueLimit + 4096);
+}
 
 Console::~Console() = default;
 
@@ -97,12 +105,6 @@ void Console::Sleep(int ms) {
   backend_.Present(screen_);
   backend_.SleepMs(ms);
 }
-
-namespace {
-// Large enough that a long printout costs few writes, small enough that a printer shows it
-// going on.
-constexpr std::size_t kPrintQueueLimit = 64 * 1024;
-}  // namespace
 
 void Console::Print(const std::function<void(OutputStream&)>& statement) {
   printerStream_->Begin();

@@ -36,5 +36,8 @@ struct PrintedLine {
 // The lines as one printer statement: a fault while it is formed forms it again whole.
 void PrintFieldLines(console::Console& con, std::span<const PrintedLine> lines,
                      const FixedRecord& record);
+// The lines into a statement being formed (a block printed as one statement with more).
+void WriteFieldLines(console::OutputStream& out, std::span<const PrintedLine> lines,
+                     const FixedRecord& record);
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #include "kit/print_lines.h"
 
+#include <algorithm>
+
 namespace kit {
 
 using console::OutputStream;
@@ -14,7 +16,14 @@ void PrintLine(console::Console& con, int tab, std::string_view text) {
 }
 
 void PrintRule(console::Console& con, int tab, int length) {
-  PrintLine(con, tab, console::Bytes(static_cast<std::size_t>(length), '='));
+  con.Print([&](OutputStream& out) { WriteRule(out, tab, length); });
+}
+
+void WriteRule(OutputStream& out, int tab, int length) {
+  static const console::Bytes kRule(80, '=');
+  out.TabTo(tab);
+  out.WriteText(std::string_view(kRule).substr(0, static_cast<std::size_t>(std::min(length, 80))));
+  out.EndLine();
 }
 
 void PrintSpans(console::Console& con, std::span<const PrintSpan> spans) {

@@ -20,6 +20,8 @@ void PrintEmptyLine(console::Console& con);
 void PrintLine(console::Console& con, int tab, std::string_view text);
 // TAB tab, then length "=" characters.
 void PrintRule(console::Console& con, int tab, int length);
+// The same rule into a statement being formed.
+void WriteRule(console::OutputStream& out, int tab, int length);
 // The spans in order, each at its TAB, then the line end: one statement.
 void PrintSpans(console::Console& con, std::span<const PrintSpan> spans);
 // TAB tab, the label, the value as text.

@@ -35,7 +35,10 @@ Bytes RecordFile::KeyAt(int position) const { return console::TrimRight(index_.K
 
 std::optional<int> RecordFile::FindAt(int position) const {
   if (position < 1 || position > Count()) return std::nullopt;
-  const std::optional<int> found = FindPosition(index_, KeyAt(position));
+  std::string_view key(index_.entries()[static_cast<std::size_t>(position - 1)].key.data(),
+                       static_cast<std::size_t>(index_.KeyLength()));
+  while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
+  const std::optional<int> found = FindPosition(index_, key);
   if (!found) return std::nullopt;
   return index_.RecordNumber(*found);
 }

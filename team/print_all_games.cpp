@@ -1,4 +1,5 @@
 // Main-menu choice 3: every game record on the printer in key order; Esc between records stops.
+#include "kit/labelled_items.h"
 #include "kit/print_each.h"
 #include "kit/print_lines.h"
 #include "team/game_printout.h"
@@ -24,10 +25,13 @@ void PrintAllGameRecords(GameState& state) {
       .beforeLookup = [&](int position) { state.LastKeyName() = state.file.KeyAt(position); },
       .printBlock =
           [&] {
-            PrintRecordItems(con, state.buffer);
-            kit::PrintRule(con, 2, 78);
-            kit::PrintEmptyLine(con);
-            kit::PrintEmptyLine(con);
+            // The record's block as one statement: its lines, a rule and two empty lines.
+            con.Print([&](console::OutputStream& out) {
+              kit::WriteFieldLines(out, kRecordPrintout, state.buffer);
+              kit::WriteRule(out, 2, 78);
+              out.EndLine();
+              out.EndLine();
+            });
           },
   });
 }
