@@ -57,7 +57,10 @@ std::optional<std::vector<JournalWrite>> ParseJournal(std::string_view text) {
     JournalWrite w{(*header)[0] == 'R' ? JournalWrite::Kind::Record : JournalWrite::Kind::WholeFile,
                    Bytes(rest.substr(0, comma1)), static_cast<int>(*record),
                    Bytes(text.substr(at, static_cast<std::size_t>(*length)))};
-    if (w.file.empty() || (w.kind == JournalWrite::Kind::Record && w.record < 1)) return std::nullopt;
+    if (w.file.empty()) return std::nullopt;
+    // Record numbers are those of a record file (1 to 32767); a whole file has none.
+    if (w.kind == JournalWrite::Kind::Record ? *record < 1 || *record > 32767 : *record != 0)
+      return std::nullopt;
     at += static_cast<std::size_t>(*length);
     if (text.substr(at, 2) != "\r\n") return std::nullopt;
     at += 2;

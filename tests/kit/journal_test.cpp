@@ -34,9 +34,15 @@ TEST(Journal, AnythingButAWholeJournalIsNone) {
   Bytes wrongLength = whole;
   wrongLength.replace(wrongLength.find(",14\r\n"), 5, ",99\r\n");
   damaged.push_back(wrongLength);
-  Bytes noRecord = whole;
-  noRecord.replace(noRecord.find(",3,"), 3, ",0,");
-  damaged.push_back(noRecord);
+  // Record numbers no record file has, and a record number on a whole file.
+  for (const char* number : {",0,", ",32768,", ",9916270699,"}) {
+    Bytes wrongRecord = whole;
+    wrongRecord.replace(wrongRecord.find(",3,"), 3, number);
+    damaged.push_back(wrongRecord);
+  }
+  Bytes numberedFile = whole;
+  numberedFile.replace(numberedFile.find("seq,0,"), 6, "seq,1,");
+  damaged.push_back(numberedFile);
   for (const Bytes& text : damaged)
     EXPECT_FALSE(kit::ParseJournal(text)) << ::testing::PrintToString(text);
   EXPECT_TRUE(kit::ParseJournal("DRAL JOURNAL 1\r\nEND\r\n"));
