@@ -3,15 +3,12 @@
 // read of those three files (the counter x_read).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "pitcher/pitcher_record.h"
 #include "player/game_totals.h"
 #include "player/player_record.h"
@@ -20,70 +17,57 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
+using bench_support::RecordsFile;
 
 constexpr int kRecords = 32767;
 
 // Only the first game of each file has figures, so that the running totals fit however long
 // the file is.
 std::string GameFile() {
-  std::string file;
   team::GameRecord r;
   r.ClearFields();
-  for (int n = 1; n <= kRecords; ++n) {
-    r.Set(team::KeyName, std::to_string(n));
-    r.Set(team::OpponentName, "Bench Opponent");
-    for (int f = team::OurScore; f <= team::WildPitches; ++f) r.Set(f, std::to_string(n % 7));
-    file += r.bytes;
-  }
-  return file;
+  r.Set(team::OpponentName, "Bench Opponent");
+  return RecordsFile(r, kRecords, [](team::GameRecord& game, int n) {
+    game.Set(team::KeyName, std::to_string(n));
+    for (int f = team::OurScore; f <= team::WildPitches; ++f) game.Set(f, std::to_string(n % 7));
+  });
 }
 
 std::string PositionFile() {
-  std::string file;
   player::PlayerRecord r;
   r.Clear(player::GameNumber, player::BattingAverage);
   r.Set(player::PlayerName, "Bench Player");
-  for (int n = 1; n <= kRecords; ++n) {
-    r.Set(player::GameNumber, std::to_string(n % 1000));
-    for (int f = player::GameAtBats; f <= player::PassedBalls; ++f) r.Set(f, n == 1 ? "2" : "0");
-    player::UpdateTotals(r);
-    file += r.bytes;
-  }
-  return file;
+  return RecordsFile(r, kRecords, [](player::PlayerRecord& game, int n) {
+    game.Set(player::GameNumber, std::to_string(n % 1000));
+    for (int f = player::GameAtBats; f <= player::PassedBalls; ++f) game.Set(f, n == 1 ? "2" : "0");
+    player::UpdateTotals(game);
+  });
 }
 
 std::string PitcherFile() {
-  std::string file;
   pitcher::PitcherGameRecord r;
   r.ClearGameFields();
   r.ClearTotals();
   r.Set(pitcher::PitcherName, "Bench Pitcher");
-  for (int n = 1; n <= kRecords; ++n) {
-    r.Set(pitcher::GameNumber, std::to_string(n % 100));
-    for (int f = pitcher::InningsPitched; f <= pitcher::WildPitches; ++f) r.Set(f, n == 1 ? "3" : "0");
-    pitcher::AddGameToTotals(r);
-    file += r.bytes;
-  }
-  return file;
+  return RecordsFile(r, kRecords, [](pitcher::PitcherGameRecord& game, int n) {
+    game.Set(pitcher::GameNumber, std::to_string(n % 100));
+    for (int f = pitcher::InningsPitched; f <= pitcher::WildPitches; ++f) game.Set(f, n == 1 ? "3" : "0");
+    pitcher::AddGameToTotals(game);
+  });
 }
 
+// The season's files in a data folder of the scratch folder, which the exports write beside.
 struct Season {
   Season() {
-    path = (fs::temp_directory_path() / ("dral-stats-bench-" + std::to_string(getpid()))).string();
-    fs::create_directories(path + "/data");
+    std::filesystem::create_directories(Data());
     Write("DralGame.DAT", GameFile());
     Write("Catcher.Ran", PositionFile());
     Write("Pitcher1.Ran", PitcherFile());
     Write("DralPtch.seq", "\"Bench\",\"\",\"\",\"\",\"\",\"\"\r\n");
   }
-  ~Season() { fs::remove_all(path); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path + "/data/" + name, std::ios::binary) << bytes;
-  }
-  std::string Data() const { return path + "/data"; }
-  std::string path;
+  void Write(const std::string& name, const std::string& bytes) const { root.Write("data/" + name, bytes); }
+  std::string Data() const { return root.File("data"); }
+  bench_support::Folder root{"dral-stats-bench-"};
 };
 
 const Season& TheSeason() {
@@ -91,19 +75,13 @@ const Season& TheSeason() {
   return season;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
+// One plain read of the three files.
 double ReadSeconds() {
   const Season& season = TheSeason();
-  const auto t0 = Clock::now();
-  for (const char* name : {"DralGame.DAT", "Catcher.Ran", "Pitcher1.Ran"})
-    benchmark::DoNotOptimize(ReadWhole(season.Data() + "/" + name));
-  return std::chrono::duration<double>(Clock::now() - t0).count();
+  return bench_support::SecondsOf([&] {
+    for (const char* name : {"DralGame.DAT", "Catcher.Ran", "Pitcher1.Ran"})
+      benchmark::DoNotOptimize(bench_support::ReadWhole(season.Data() + "/" + name));
+  });
 }
 
 void Dralstat(std::vector<std::string> args) {
@@ -115,18 +93,11 @@ void Dralstat(std::vector<std::string> args) {
   benchmark::DoNotOptimize(out.str().size());
 }
 
+// The command timed against the mean of a few reads of the three files.
 void Timed(benchmark::State& state, const std::vector<std::string>& args) {
-  double read = 0, total = 0;
+  double read = 0;
   for (int i = 0; i < 5; ++i) read += ReadSeconds();
-  read /= 5;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    Dralstat(args);
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    state.SetIterationTime(s);
-    total += s;
-  }
-  state.counters["x_read"] = total / static_cast<double>(state.iterations()) / read;
+  bench_support::Timed(state, read / 5, [] {}, [&] { Dralstat(args); });
 }
 
 void BM_ReadThreeFiles(benchmark::State& state) {
@@ -134,11 +105,11 @@ void BM_ReadThreeFiles(benchmark::State& state) {
 }
 
 void BM_ExportAllCsv(benchmark::State& state) {
-  Timed(state, {"export", "--output", TheSeason().path + "/csv", "all"});
+  Timed(state, {"export", "--output", TheSeason().root.path + "/csv", "all"});
 }
 
 void BM_ExportAllJson(benchmark::State& state) {
-  Timed(state, {"export", "--format", "json", "--output", TheSeason().path + "/all.json", "all"});
+  Timed(state, {"export", "--format", "json", "--output", TheSeason().root.path + "/all.json", "all"});
 }
 
 void BM_Report(benchmark::State& state) { Timed(state, {"report"}); }

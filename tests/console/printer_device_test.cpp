@@ -173,6 +173,16 @@ class PrinterFifo : public testing::Test {
     reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
   }
+  // Reads the fifo, waiting for bytes, until the writer closes it: on a thread of its own, so
+  // that the writer may block on a full pipe.
+  std::thread Drain(std::string& received) {
+    fcntl(reader, F_SETFL, 0);
+    return std::thread([this, &received] {
+      char buf[4096];
+      ssize_t n;
+      while ((n = read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<size_t>(n));
+    });
+  }
   TempDir dir;
   std::string fifo;
   int reader = -1;
@@ -191,13 +201,8 @@ TEST_F(PrinterFifo, WithoutAReaderIsDeviceFaultUntilOneAttaches) {
 
   Attach();
   printer->Send("HELLO\r\n");
-  fcntl(reader, F_SETFL, 0);
   std::string received;
-  std::thread drain([&] {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<size_t>(n));
-  });
+  std::thread drain = Drain(received);
   // Far more than the pipe holds: the writer must wait for the reader, not fail.
   std::string bulk;
   for (int i = 0; i < 4096; ++i) bulk += EveryByte();
@@ -224,13 +229,8 @@ TEST_F(PrinterFifo, AReaderThatPausesGetsTheRestOnceItReadsAgain) {
   }
   EXPECT_GT(taken, 0u);
   EXPECT_LT(taken, bulk.size());
-  fcntl(reader, F_SETFL, 0);
   std::string received;
-  std::thread drain([&] {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(reader, buf, sizeof buf)) > 0) received.append(buf, static_cast<size_t>(n));
-  });
+  std::thread drain = Drain(received);
   printer.Send(bulk.substr(taken));
   printer.EndJob();
   drain.join();

@@ -87,15 +87,7 @@ TEST_F(AddGameTest, MovesBetweenFields) {
 }
 
 TEST_F(AddGameTest, AGameNumberMustNotBeEmptyNorStartWithABlank) {
-  const struct {
-    std::vector<Bytes> typed;
-    const char* message;
-  } cases[] = {
-      {{keys::kEnter}, "You MUST enter a Key Name"},
-      {{" ", keys::kEnter}, "A space is not allowed as the first character"},
-      {{" ", "5", keys::kEnter}, "A space is not allowed as the first character"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kRefusedKeys) {
     Restart();
     data.Write("Pitcher1.Ran", "");
     Select("1");

@@ -30,26 +30,20 @@ inline pitcher::PitcherGameRecord Pitching(
   r.ClearGameFields();
   r.ClearTotals();
   r.Set(pitcher::GameNumber, game);
-  for (const auto& [field, text] : fields) r.Set(field, text);
-  return r;
+  return testing_support::WithFields(r, fields);
 }
 
-inline Bytes PitcherFile(const std::vector<pitcher::PitcherGameRecord>& records) {
-  Bytes file;
-  for (const pitcher::PitcherGameRecord& r : records) file += r.bytes;
-  return file;
-}
+inline Bytes PitcherFile(const std::vector<pitcher::PitcherGameRecord>& records) { return testing_support::FileOf(records); }
 
 // Record n (from 1) of a file's bytes.
 inline pitcher::PitcherGameRecord RecordOf(const Bytes& file, int n) {
-  return pitcher::PitcherGameRecord(file.substr(
-      static_cast<std::size_t>(n - 1) * pitcher::kPitcherRecordLength, pitcher::kPitcherRecordLength));
+  return pitcher::PitcherGameRecord(testing_support::RecordBytes(file, n, pitcher::kPitcherRecordLength));
 }
 
 inline const Bytes kRule = " " + Bytes(78, '=') + "\r\n";
 
 // In a script: no key waiting at that poll (print-all polls once per record).
-inline const Bytes kPause = "<no key>";
+inline const Bytes kPause = testing_support::kNoKey;
 
 // The printed lines of a record's figures, each total at column 67 (lines 2 to 8 of the sheet).
 inline Bytes FigureLines(const pitcher::PitcherGameRecord& r) {
@@ -83,19 +77,8 @@ inline Bytes NameLine(const pitcher::PitcherGameRecord& r) {
 
 class PitcherTest : public testing_support::ProgramTest {
  protected:
-  // Starts DralPtch; the welcome panel's key is typed first, then the script. The screens are
-  // recorded at keys only, so ShownRow counts no pauses.
-  bool Run() {
-    backend.Type("x");
-    for (const Bytes& k : script) {
-      if (k == kPause) {
-        backend.Pause(1);
-      } else {
-        backend.Type(k);
-      }
-    }
-    return RunProgram(pitcher::RunDralPtch);
-  }
+  // Starts DralPtch; the welcome panel's key is typed first, then the script.
+  bool Run() { return RunWith(pitcher::RunDralPtch); }
 
   void WritePitcher(int p, const std::vector<pitcher::PitcherGameRecord>& records) {
     data.Write(pitcher::PitcherFileName(p), PitcherFile(records));
@@ -107,17 +90,6 @@ class PitcherTest : public testing_support::ProgramTest {
     Keys({"2"});
     Text(answer);
     Keys({keys::kEnter});
-  }
-  // Types each text into its field and leaves it with Enter.
-  void Fields(std::initializer_list<Bytes> texts) {
-    for (const Bytes& t : texts) {
-      Text(t);
-      Keys({keys::kEnter});
-    }
-  }
-  // Leaves this many fields as they start.
-  void Skip(int fields) {
-    for (int i = 0; i < fields; ++i) Keys({keys::kEnter});
   }
   // Main-menu item 3 with the nine fields typed and Y at the confirmation.
   void AddGame(std::initializer_list<Bytes> nine) {

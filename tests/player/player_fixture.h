@@ -32,20 +32,14 @@ inline player::PlayerRecord Player(const Bytes& game,
   player::PlayerRecord r;
   r.Clear(player::GameNumber, player::BattingAverage);
   r.Set(player::GameNumber, game);
-  for (const auto& [field, text] : fields) r.Set(field, text);
-  return r;
+  return testing_support::WithFields(r, fields);
 }
 
-inline Bytes PositionFile(const std::vector<player::PlayerRecord>& records) {
-  Bytes file;
-  for (const player::PlayerRecord& r : records) file += r.bytes;
-  return file;
-}
+inline Bytes PositionFile(const std::vector<player::PlayerRecord>& records) { return testing_support::FileOf(records); }
 
 // Record n (from 1) of a file.
 inline player::PlayerRecord RecordOf(const Bytes& file, int n) {
-  return player::PlayerRecord(file.substr(static_cast<std::size_t>(n - 1) * player::kPlayerRecordLength,
-                                          player::kPlayerRecordLength));
+  return player::PlayerRecord(testing_support::RecordBytes(file, n, player::kPlayerRecordLength));
 }
 
 inline const char* FileOf(int position) { return player::PositionNumbered(position).fileName; }
@@ -87,20 +81,10 @@ inline Bytes PrintedBody(const player::PlayerRecord& r) {
 
 class PlayerTest : public testing_support::ProgramTest {
  protected:
-  inline static const Bytes kQuiet = "(no key)";
+  inline static const Bytes kQuiet = testing_support::kNoKey;
 
   // Starts DralPlyr over the files; the welcome panel's key is typed first.
-  bool Run() {
-    backend.Type("x");
-    for (const Bytes& k : script) {
-      if (k == kQuiet) {
-        backend.Pause(1);
-      } else {
-        backend.Type(k);
-      }
-    }
-    return RunProgram(player::RunDralPlyr);
-  }
+  bool Run() { return RunWith(player::RunDralPlyr); }
   // Polls of the keyboard that find no key waiting (Print all looks for Esc between records).
   void Quiet(int polls) { script.insert(script.end(), static_cast<std::size_t>(polls), kQuiet); }
   // The keys the program read, the welcome key included.
@@ -118,17 +102,6 @@ class PlayerTest : public testing_support::ProgramTest {
     Keys({"1"});
     Text(std::to_string(position));
     Keys({keys::kEnter});
-  }
-  // Types each text into its field and leaves it with Enter.
-  void Fields(std::initializer_list<Bytes> texts) {
-    for (const Bytes& t : texts) {
-      Text(t);
-      Keys({keys::kEnter});
-    }
-  }
-  // Leaves this many fields as they start.
-  void Skip(int fields) {
-    for (int i = 0; i < fields; ++i) Keys({keys::kEnter});
   }
   void AddProgram(const std::string& name) {
     programs.Write(name, "#!/bin/sh\n");

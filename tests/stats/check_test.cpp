@@ -5,18 +5,13 @@
 
 #include "run_dralstat.h"
 #include "season_folder.h"
+#include "support/case_names.h"
 
 namespace {
 
+using stats_testing::Patch;
 using stats_testing::RunDralstat;
 using testing_support::TempFolder;
-
-// Replaces the bytes at offset of a file with text.
-void Patch(const TempFolder& data, const std::string& name, std::size_t offset, const std::string& text) {
-  std::string bytes = data.Read(name);
-  bytes.replace(offset, text.size(), text);
-  data.Write(name, bytes);
-}
 
 void Append(const TempFolder& data, const std::string& name, const std::string& text) {
   data.Write(name, data.Read(name) + text);
@@ -108,13 +103,7 @@ TEST_P(CheckTest, FindsTheProblemWithItsFileAndRecord) {
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, CheckTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, CheckTest, ::testing::ValuesIn(kDamages), testing_support::NameByWhat());
 
 TEST(Check, ASoundSeasonAndAnEmptyFolderAreSound) {
   TempFolder data;

@@ -7,17 +7,13 @@
 #include "console/file_lock.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
+#include "support/case_names.h"
 
 namespace {
 
+using stats_testing::Patch;
 using stats_testing::RunDralstat;
 using testing_support::TempFolder;
-
-void Patch(const TempFolder& data, const std::string& name, std::size_t offset, const std::string& text) {
-  std::string bytes = data.Read(name);
-  bytes.replace(offset, text.size(), text);
-  data.Write(name, bytes);
-}
 
 struct Mend {
   const char* what;
@@ -58,12 +54,7 @@ TEST_P(RepairTest, MendsTheFileAndKeepsThePreviousVersion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, RepairTest, ::testing::ValuesIn(kMends), [](const auto& info) {
-  std::string name;
-  for (const char* c = info.param.what; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Damages, RepairTest, ::testing::ValuesIn(kMends), testing_support::NameByWhat());
 
 TEST(Repair, LeavesASoundFolderUnchanged) {
   TempFolder data;

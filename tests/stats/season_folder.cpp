@@ -144,4 +144,11 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support:
   return files;
 }
 
+void Patch(const testing_support::TempFolder& folder, const std::string& name, std::size_t offset,
+           const std::string& text) {
+  std::string bytes = folder.Read(name);
+  bytes.replace(offset, text.size(), text);
+  folder.Write(name, bytes);
+}
+
 }  // namespace stats_testing

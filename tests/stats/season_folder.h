@@ -31,6 +31,10 @@ void WriteNames(const testing_support::TempFolder& folder, const std::vector<con
 // Catcher: 10 AB, 3 H, 1 2B, 1 HR, 2 BB. Pitcher 1 "Smith": 7 IP, 5 H, 2 BB, 2 ER.
 void WriteSmallSeason(const testing_support::TempFolder& folder);
 
+// Replaces the bytes at offset of a file with text.
+void Patch(const testing_support::TempFolder& folder, const std::string& name, std::size_t offset,
+           const std::string& text);
+
 // Every file of the folder with its bytes (lock files left out), to see that a command
 // changed nothing.
 std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support::TempFolder& folder);

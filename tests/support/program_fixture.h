@@ -1,6 +1,7 @@
 #pragma once
-// What the whole-program tests of every program share: screen rows as the dumps show them, the
-// message box row, a failing printer, and a fixture that runs a program over a key script.
+// What the whole-program tests of every program share: records and files made directly, screen
+// rows as the dumps show them, the message box row, a failing printer, and a fixture that runs a
+// program over a key script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +14,47 @@
 #include "console/cp437.h"
 #include "console/errors.h"
 #include "console/headless.h"
+#include "console/key_codes.h"
 #include "support/headless_fixture.h"
 
 namespace testing_support {
 
 using console::Bytes;
+
+// The fields given set on a record whose other fields are as the caller cleared them.
+template <class Record, class Field>
+Record WithFields(Record r, std::initializer_list<std::pair<Field, Bytes>> fields) {
+  for (const auto& [field, text] : fields) r.Set(field, text);
+  return r;
+}
+
+// The records one after another, as a program's file holds them.
+template <class Record>
+Bytes FileOf(const std::vector<Record>& records) {
+  Bytes file;
+  for (const Record& r : records) file += r.bytes;
+  return file;
+}
+
+// The bytes of record n (from 1) of a file of records of that length.
+inline Bytes RecordBytes(const Bytes& file, int n, std::size_t length) {
+  return file.substr(static_cast<std::size_t>(n - 1) * length, length);
+}
+
+// In a script: no key waiting at that poll (print-all polls between records for Esc).
+inline constexpr char kNoKey[] = "(no key)";
+
+// Keys typed into a record's key field that it refuses, and the message that says why; every
+// program's key field refuses these.
+struct RefusedKey {
+  std::vector<Bytes> typed;
+  const char* message;
+};
+inline const std::vector<RefusedKey> kRefusedKeys = {
+    {{console::keys::kEnter}, "You MUST enter a Key Name"},
+    {{" ", console::keys::kEnter}, "A space is not allowed as the first character"},
+    {{" ", "5", console::keys::kEnter}, "A space is not allowed as the first character"},
+};
 
 inline Bytes Repeat(const Bytes& text, int times) {
   Bytes out;
@@ -89,15 +126,34 @@ class ProgramTest : public HeadlessTest {
  protected:
   ProgramTest() { backend.recordScreens = true; }
 
-  // Starts the program; the welcome panel's key is typed first, then the script.
+  // Starts the program; the welcome panel's key is typed first, then the script. The screens
+  // are recorded at keys only, so a poll that finds no key counts in no ShownRow.
   bool RunWith(const std::function<void(console::Console&)>& program) {
     backend.Type("x");
-    for (const Bytes& k : script) backend.Type(k);
+    for (const Bytes& k : script) {
+      if (k == kNoKey) {
+        backend.Pause(1);
+      } else {
+        backend.Type(k);
+      }
+    }
     return RunProgram(program);
   }
   void Keys(std::initializer_list<Bytes> keys) { script.insert(script.end(), keys); }
   void Text(const std::string& text) {
     for (char c : text) script.push_back(Bytes(1, c));
+  }
+
+  // Types each text into its field and leaves it with Enter.
+  void Fields(std::initializer_list<Bytes> texts) {
+    for (const Bytes& t : texts) {
+      Text(t);
+      Keys({console::keys::kEnter});
+    }
+  }
+  // Leaves this many fields as they start.
+  void Skip(int fields) {
+    for (int i = 0; i < fields; ++i) Keys({console::keys::kEnter});
   }
 
   void UsePrinter(console::PrinterPort& port) {

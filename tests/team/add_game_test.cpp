@@ -11,20 +11,7 @@ using namespace team;
 using namespace team_test;
 namespace keys = console::keys;
 
-class AddGameTest : public TeamTest {
- protected:
-  // Types each text into its field and leaves it with Enter.
-  void Fields(std::initializer_list<Bytes> texts) {
-    for (const Bytes& t : texts) {
-      Text(t);
-      Keys({keys::kEnter});
-    }
-  }
-  // Leaves this many fields as they start.
-  void Skip(int fields) {
-    for (int i = 0; i < fields; ++i) Keys({keys::kEnter});
-  }
-};
+using AddGameTest = TeamTest;
 
 TEST_F(AddGameTest, AFilledFormIsStoredWithItsTotals) {
   Keys({"1"});
@@ -159,18 +146,10 @@ TEST_F(AddGameTest, MovesBetweenFields) {
 }
 
 TEST_F(AddGameTest, AGameNumberMustNotBeEmptyNorStartWithABlank) {
-  const struct {
-    std::vector<Bytes> typed;
-    const char* message;
-  } cases[] = {
-      {{keys::kEnter}, "You MUST enter a Key Name"},
-      {{" ", "5", keys::kEnter}, "A space is not allowed as the first character"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kRefusedKeys) {
+    Restart();
     data.Write("DralGame.DAT", "");
-    con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
-    backend.screenAtKey.clear();
-    script = {"1"};
+    Keys({"1"});
     script.insert(script.end(), c.typed.begin(), c.typed.end());
     // "M" dismisses the message and is not typed into the form drawn again.
     Keys({"M", "9", keys::kEnter});

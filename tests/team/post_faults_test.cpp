@@ -2,6 +2,9 @@
 // fault's message each time, and afterwards one stored record, the right totals and no journal.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "team/team_fixture.h"
 
 namespace {
@@ -19,6 +22,35 @@ class PostFaultsTest : public TeamTest {
     // The two fault messages are dismissed; keys no menu choice takes are harmless after them.
     Keys({"Y", "z", "z"});
   }
+  struct Fault {
+    int error;
+    const char* message;
+  };
+  // The nth calls, from first to last, of an operation.
+  struct Point {
+    Operation kind;
+    int first, last;
+  };
+  // Each fault at each point, struck there and at the next call too, on a fresh run of the script
+  // that type lays out: the message shows, then check looks at the files.
+  void AtEveryPoint(const std::vector<Fault>& faults, const std::vector<Point>& points,
+                    const std::function<void()>& type, const std::function<void()>& check) {
+    for (const Fault& fault : faults) {
+      for (const Point& point : points) {
+        for (int nth = point.first; nth <= point.last; ++nth) {
+          SCOPED_TRACE(::testing::Message() << fault.message << " at " << static_cast<int>(point.kind)
+                                            << " #" << nth);
+          Restart();
+          type();
+          con->InjectFault(point.kind, fault.error, nth);
+          con->InjectFault(point.kind, fault.error, nth + 1);
+          EXPECT_FALSE(Run());
+          EXPECT_GE(FirstShown(fault.message), 0);
+          check();
+        }
+      }
+    }
+  }
   void Season() {
     WriteGames({Game("1", {{team::AtBats, "30"}, {team::Hits, "9"}}), Game("2")});
     WriteTotals(TotalsLine({2, 0, 30, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 300, 0}, ""));
@@ -32,36 +64,21 @@ TEST_F(PostFaultsTest, EachFaultIsReportedAndThePostCompletesOnce) {
   const Bytes games = data.Read("DralGame.DAT"), totals = data.Read("DralGame.seq");
   ASSERT_EQ(games.size(), 3u * team::kGameRecordLength);
 
-  const struct {
-    int error;
-    const char* message;
-  } faults[] = {{console::kDiskFull, "Disk full - Change disks and"},
-                {console::kPermissionDenied, "Disk is write-protected - change disk and"},
-                {console::kDiskMediaError, "Disk is faulty - replace disk and"}};
   // The operations of a post; the first Open of a run is the start-up's own.
-  const struct {
-    Operation kind;
-    int first, last;
-  } points[] = {{Operation::Open, 2, 4}, {Operation::WriteRecord, 1, 2}, {Operation::Close, 1, 3},
-                {Operation::Delete, 1, 1}};
-  for (const auto& fault : faults) {
-    for (const auto& point : points) {
-      for (int nth = point.first; nth <= point.last; ++nth) {
-        SCOPED_TRACE(::testing::Message() << fault.message << " at " << static_cast<int>(point.kind)
-                                          << " #" << nth);
-        Restart();
-        Season();
-        Post();
-        con->InjectFault(point.kind, fault.error, nth);
-        con->InjectFault(point.kind, fault.error, nth + 1);
-        EXPECT_FALSE(Run());
-        EXPECT_GE(FirstShown(fault.message), 0);
-        EXPECT_EQ(data.Read("DralGame.DAT"), games);
-        EXPECT_EQ(data.Read("DralGame.seq"), totals);
-        EXPECT_FALSE(data.Exists("DralGame.JNL"));
-      }
-    }
-  }
+  AtEveryPoint({{console::kDiskFull, "Disk full - Change disks and"},
+                {console::kPermissionDenied, "Disk is write-protected - change disk and"},
+                {console::kDiskMediaError, "Disk is faulty - replace disk and"}},
+               {{Operation::Open, 2, 4}, {Operation::WriteRecord, 1, 2}, {Operation::Close, 1, 3},
+                {Operation::Delete, 1, 1}},
+               [&] {
+                 Season();
+                 Post();
+               },
+               [&] {
+                 EXPECT_EQ(data.Read("DralGame.DAT"), games);
+                 EXPECT_EQ(data.Read("DralGame.seq"), totals);
+                 EXPECT_FALSE(data.Exists("DralGame.JNL"));
+               });
 }
 
 TEST_F(PostFaultsTest, EachFaultInAPurgeIsReportedAndThePurgeCompletesOnce) {
@@ -76,32 +93,15 @@ TEST_F(PostFaultsTest, EachFaultInAPurgeIsReportedAndThePurgeCompletesOnce) {
   const Bytes kept = data.Read("DralGame.DAT");
   ASSERT_EQ(kept, GameFile({Game("1"), Game("3")}));
 
-  const struct {
-    int error;
-    const char* message;
-  } faults[] = {{console::kDiskFull, "Disk full - Change disks and"},
-                {console::kDiskMediaError, "Disk is faulty - replace disk and"}};
-  const struct {
-    Operation kind;
-    int first, last;
-  } points[] = {{Operation::Open, 2, 3}, {Operation::WriteRecord, 1, 2}, {Operation::Rename, 1, 2}};
-  for (const auto& fault : faults) {
-    for (const auto& point : points) {
-      for (int nth = point.first; nth <= point.last; ++nth) {
-        SCOPED_TRACE(::testing::Message() << fault.message << " at " << static_cast<int>(point.kind)
-                                          << " #" << nth);
-        Restart();
-        purge();
-        con->InjectFault(point.kind, fault.error, nth);
-        con->InjectFault(point.kind, fault.error, nth + 1);
-        EXPECT_FALSE(Run());
-        EXPECT_GE(FirstShown(fault.message), 0);
-        EXPECT_EQ(data.Read("DralGame.DAT"), kept);
-        EXPECT_EQ(data.Read("DralGame.BAK"), old);
-        EXPECT_EQ(data.Names(), (std::vector<std::string>{"DralGame.BAK", "DralGame.DAT", "DralGame.seq"}));
-      }
-    }
-  }
+  AtEveryPoint({{console::kDiskFull, "Disk full - Change disks and"},
+                {console::kDiskMediaError, "Disk is faulty - replace disk and"}},
+               {{Operation::Open, 2, 3}, {Operation::WriteRecord, 1, 2}, {Operation::Rename, 1, 2}}, purge,
+               [&] {
+                 EXPECT_EQ(data.Read("DralGame.DAT"), kept);
+                 EXPECT_EQ(data.Read("DralGame.BAK"), old);
+                 EXPECT_EQ(data.Names(),
+                           (std::vector<std::string>{"DralGame.BAK", "DralGame.DAT", "DralGame.seq"}));
+               });
 }
 
 }  // namespace

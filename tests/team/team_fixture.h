@@ -31,21 +31,16 @@ inline team::GameRecord Game(const Bytes& key,
   team::GameRecord r;
   r.ClearFields();
   r.Set(team::KeyName, key);
-  for (const auto& [field, text] : fields) r.Set(field, text);
+  r = testing_support::WithFields(r, fields);
   r.bytes[129] = mark;
   return r;
 }
 
-inline Bytes GameFile(const std::vector<team::GameRecord>& records) {
-  Bytes file;
-  for (const team::GameRecord& r : records) file += r.bytes;
-  return file;
-}
+inline Bytes GameFile(const std::vector<team::GameRecord>& records) { return testing_support::FileOf(records); }
 
 // The record of a file, from 1.
 inline Bytes RecordOf(const Bytes& file, int n) {
-  return file.substr(static_cast<std::size_t>(n - 1) * team::kGameRecordLength,
-                     team::kGameRecordLength);
+  return testing_support::RecordBytes(file, n, team::kGameRecordLength);
 }
 
 // One totals line from its 18 values in file order; the date is the second.
