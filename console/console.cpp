@@ -35,7 +35,7 @@ class Console::PrinterStream : public OutputStream {
 namespace {
 // Large enough that a long printout costs few writes, small enough that a printer shows it
 // going on.
-constexpr std::size_t kPrintQueueLimit = 64 * 1024;
+constexpr std::size_t kPrintQueueLimit = 256 * 1024;
 }  // namespace
 
 Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
@@ -73,7 +73,7 @@ Bytes Console::PollKey() {
 Bytes Console::WaitKey(int timeoutMs) {
   // Nothing the user waits on stays in the queue (unless this wait is a fault's message, shown
   // while the queue is being sent).
-  if (!sendingPrintout_ && printSent_ < printQueue_.size()) SendQueuedPrintout();
+  if (!sendingPrintout_ && printSent_ < printQueue_.size()) SendQueuedPrintout(true);
   backend_.Present(screen_);
   return backend_.ReadKey(timeoutMs).value_or("");
 }
@@ -118,11 +118,14 @@ void Console::Print(const std::function<void(OutputStream&)>& statement) {
     }
   });
   printing_ = true;
-  if (printQueue_.size() - printSent_ >= kPrintQueueLimit) SendQueuedPrintout();
+  if (printQueue_.size() - printSent_ >= kPrintQueueLimit) SendQueuedPrintout(false);
 }
 
-// A printer may block: the screen is shown first, so that it names what is being printed.
-void Console::SendQueuedPrintout() {
+// A printer may block: the screen is shown first, so that it names what is being printed. All
+// of the queue goes at the end of a printout and before a key wait; a long queue meanwhile goes
+// as far as the printer takes it at once: a file takes all of it, a slow printer some, and the
+// program goes on (noticing Esc, showing progress) while the rest waits in the queue.
+void Console::SendQueuedPrintout(bool all) {
   struct Sending {
     bool& flag;
     explicit Sending(bool& f) : flag(f) { flag = true; }
@@ -130,23 +133,28 @@ void Console::SendQueuedPrintout() {
   } sending{sendingPrintout_};
   backend_.Present(screen_);
   Guarded(Operation::Print, [&] {
+    const Bytes rest = printSent_ == 0 ? Bytes() : printQueue_.substr(printSent_);
+    const Bytes& unsent = printSent_ == 0 ? printQueue_ : rest;
+    std::size_t taken = unsent.size();
     try {
-      if (printSent_ == 0) {
-        printer_.Send(printQueue_);
+      if (all) {
+        printer_.Send(unsent);
       } else {
-        printer_.Send(printQueue_.substr(printSent_));
+        taken = printer_.SendSome(unsent);
       }
     } catch (const BasicError&) {
-      printSent_ += std::min(printer_.TakenBeforeFault(), printQueue_.size() - printSent_);
+      printSent_ += std::min(printer_.TakenBeforeFault(), unsent.size());
       throw;
     }
-    printQueue_.clear();
+    printSent_ += std::min(taken, unsent.size());
+    // What the printer has taken leaves the queue, which so stays about as long as its limit.
+    printQueue_.erase(0, printSent_);
     printSent_ = 0;
   });
 }
 
 void Console::EndPrintout() {
-  if (printSent_ < printQueue_.size()) SendQueuedPrintout();
+  if (printSent_ < printQueue_.size()) SendQueuedPrintout(true);
   Guarded(Operation::Print, [&] { printer_.EndJob(); });
   printing_ = false;
 }

@@ -124,7 +124,7 @@ class Console {
  private:
   void RaiseInjected(Operation kind);
   class PrinterStream;
-  void SendQueuedPrintout();
+  void SendQueuedPrintout(bool all);
   Bytes printQueue_;
   std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has taken
   bool printing_ = false;      // a printout has begun and not yet ended

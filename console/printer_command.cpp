@@ -81,8 +81,9 @@ void CommandPrinter::Start() {
 // that has not read for the stall time is left running: it may only be slow, and the retry
 // goes on feeding it. One that failed is gone with what it took; the run that replaces it gets
 // the job from its start.
-std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob) {
-  const WriteResult result = WriteAll(fd_, bytes, stall_);
+std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob,
+                                 std::chrono::milliseconds budget) {
+  const WriteResult result = WriteAll(fd_, bytes, stall_, budget);
   fed_ += result.written;
   if (partOfJob) job_.append(bytes.substr(0, result.written));
   if (result.Ok()) return result.written;
@@ -101,6 +102,12 @@ void CommandPrinter::Send(const Bytes& bytes) {
   taken_ = 0;
   Ready();
   Feed(bytes, true);
+}
+
+std::size_t CommandPrinter::SendSome(const Bytes& bytes) {
+  taken_ = 0;
+  Ready();
+  return Feed(bytes, true, std::chrono::milliseconds(100));
 }
 
 void CommandPrinter::EndJob() {

@@ -21,13 +21,15 @@ class CommandPrinter : public PrinterPort {
   CommandPrinter& operator=(const CommandPrinter&) = delete;
 
   void Send(const Bytes& bytes) override;
+  std::size_t SendSome(const Bytes& bytes) override;
   void EndJob() override;
   std::size_t TakenBeforeFault() const override { return taken_; }
 
  private:
   void Start();
   void Ready();
-  std::size_t Feed(std::string_view bytes, bool partOfJob);
+  std::size_t Feed(std::string_view bytes, bool partOfJob,
+                   std::chrono::milliseconds budget = std::chrono::milliseconds::max());
   void Drop(bool wait);
 
   std::string command_;

@@ -85,7 +85,15 @@ void PathPrinter::CheckDeviceStatus() const {
   if (!(status & LP_PSELECD) || !(status & LP_PERRORP)) Raise(kDeviceFault);
 }
 
-void PathPrinter::Send(const Bytes& bytes) {
+void PathPrinter::Send(const Bytes& bytes) { Write(bytes, std::chrono::milliseconds::max()); }
+
+// A slow printer holds the program up for about this long at a time, so that it can show its
+// progress and notice Esc.
+std::size_t PathPrinter::SendSome(const Bytes& bytes) {
+  return Write(bytes, std::chrono::milliseconds(100));
+}
+
+std::size_t PathPrinter::Write(const Bytes& bytes, std::chrono::milliseconds budget) {
   taken_ = 0;
   if (fd_ < 0) Open();
   try {
@@ -94,8 +102,8 @@ void PathPrinter::Send(const Bytes& bytes) {
     Close();
     throw;
   }
-  const WriteResult result = WriteAll(fd_, bytes, stall_);
-  if (result.Ok()) return;
+  const WriteResult result = WriteAll(fd_, bytes, stall_, budget);
+  if (result.Ok()) return result.written;
   // What the printer took is printed (or in the file); the caller goes on from the first byte
   // it did not take, so nothing comes out twice. A printer that only paused keeps its
   // connection, so that a print server sees one job.

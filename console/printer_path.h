@@ -21,6 +21,7 @@ class PathPrinter : public PrinterPort {
   PathPrinter& operator=(const PathPrinter&) = delete;
 
   void Send(const Bytes& bytes) override;
+  std::size_t SendSome(const Bytes& bytes) override;
   void EndJob() override;
   std::size_t TakenBeforeFault() const override { return taken_; }
 
@@ -29,6 +30,7 @@ class PathPrinter : public PrinterPort {
  private:
   void Open();
   void CheckDeviceStatus() const;
+  std::size_t Write(const Bytes& bytes, std::chrono::milliseconds budget);
   void Close();
 
   std::function<std::string()> locate_;

@@ -14,6 +14,12 @@ class PrinterPort {
   // How many bytes of the last Send that raised the printer took before it failed; the caller
   // sends the rest, and only the rest, again. A port that keeps nothing of a failed Send says 0.
   virtual std::size_t TakenBeforeFault() const { return 0; }
+  // Sends what the printer takes within a moment (at least one byte) and says how much that
+  // was; faults as Send. A port that cannot tell takes everything.
+  virtual std::size_t SendSome(const Bytes& bytes) {
+    Send(bytes);
+    return bytes.size();
+  }
   // Ends the current job (closes a pipe, a device or the file); the next Send starts another.
   virtual void EndJob() = 0;
 };

@@ -45,11 +45,13 @@ class SigpipeHeld {
 
 }  // namespace
 
-WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall) {
+WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall,
+                     std::chrono::milliseconds budget) {
   using Clock = std::chrono::steady_clock;
   SigpipeHeld held;
   WriteResult result;
-  auto lastProgress = Clock::now();
+  const auto start = Clock::now();
+  auto lastProgress = start;
   bool refusedAfterReady = false;
   while (result.written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + result.written, bytes.size() - result.written);
@@ -64,12 +66,17 @@ WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds s
       result.error = errno;
       return result;
     }
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        stall - (Clock::now() - lastProgress));
+    // The printer is full: with some bytes taken and the budget spent, the rest can wait.
+    const bool budgeted = result.written > 0 && budget != std::chrono::milliseconds::max();
+    if (budgeted && Clock::now() - start >= budget) return result;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(stall - (Clock::now() - lastProgress));
     if (left.count() <= 0) {
       result.stalled = true;
       return result;
     }
+    if (budgeted)
+      left = std::min(left, std::chrono::ceil<std::chrono::milliseconds>(budget - (Clock::now() - start)) +
+                                std::chrono::milliseconds(1));
     // Some printer drivers cannot be polled and always report ready; do not spin on them.
     if (refusedAfterReady) {
       std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
@@ -83,6 +90,7 @@ WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds s
       return result;
     }
     if (ready == 0) {
+      if (budgeted) return result;  // the budget ran out first
       result.stalled = true;
       return result;
     }

@@ -18,7 +18,10 @@ struct WriteResult {
 };
 
 // Writes all of bytes, waiting while the descriptor is full. A reader that has gone away is
-// reported as EPIPE; no SIGPIPE reaches the program.
-WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall);
+// reported as EPIPE; no SIGPIPE reaches the program. With a budget, it returns once that long
+// has passed and some bytes were taken (a slow printer then holds the program up no longer
+// than that); the stall limit applies as ever.
+WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall,
+                     std::chrono::milliseconds budget = std::chrono::milliseconds::max());
 
 }  // namespace console

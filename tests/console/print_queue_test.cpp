@@ -36,18 +36,19 @@ class PrintQueueTest : public testing_support::HeadlessTest {
 
 TEST_F(PrintQueueTest, ALongPrintoutGoesOutInFewWritesEachAfterTheScreenIsShown) {
   const Bytes line(78, 'x');
-  for (int n = 1; n <= 2000; ++n) {
+  for (int n = 1; n <= 8000; ++n) {
     con->MoveCursor(1, 1);
     con->WriteText("Printing record " + std::to_string(n));
     Line(line);
   }
   con->EndPrintout();
-  EXPECT_EQ(watching.bytes.size(), 2000u * 80u);
+  EXPECT_EQ(watching.bytes.size(), 8000u * 80u);
   EXPECT_EQ(watching.jobs, 1);
-  // 160,000 bytes in writes of 64 KiB and the rest at the end.
+  // 640,000 bytes in writes of 256 KiB and the rest at the end.
   ASSERT_EQ(watching.shownAtSend.size(), 3u);
-  EXPECT_EQ(watching.shownAtSend[0], "Printing record 820");
-  EXPECT_EQ(watching.shownAtSend[2], "Printing record 2000");
+  EXPECT_EQ(watching.shownAtSend[0], "Printing record 3277");
+  EXPECT_EQ(watching.shownAtSend[1], "Printing record 6554");
+  EXPECT_EQ(watching.shownAtSend[2], "Printing record 8000");
 }
 
 TEST_F(PrintQueueTest, NothingStaysQueuedWhileTheUserIsWaitedOn) {
@@ -90,6 +91,32 @@ TEST_F(PrintQueueTest, ARetryAfterAFaultSendsOnlyWhatThePrinterDidNotTake) {
   con->EndPrintout();
   EXPECT_EQ(faults, 1);
   EXPECT_EQ(printer.bytes, "LINE 1\r\nLINE 2\r\n");
+}
+
+// A slow printer takes a little at a time: the program goes on between, and the printout
+// still arrives whole and in order.
+TEST_F(PrintQueueTest, ASlowPrinterIsFedAsItTakesAndGetsEverythingOnce) {
+  class Slow : public console::CapturedPrinter {
+   public:
+    std::size_t SendSome(const Bytes& b) override {
+      ++partials;
+      const std::size_t n = std::min<std::size_t>(b.size(), 1000);
+      CapturedPrinter::Send(b.substr(0, n));
+      return n;
+    }
+    int partials = 0;
+  } printer;
+  con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
+  Bytes expected;
+  for (int n = 0; n < 40000; ++n) {
+    const Bytes line = "line " + std::to_string(n);
+    con->Print([&](console::OutputStream& out) { out.WriteText(line, true); });
+    expected += line + "\r\n";
+  }
+  EXPECT_GT(printer.partials, 0);
+  EXPECT_LT(printer.bytes.size(), expected.size());  // the rest still queued...
+  con->EndPrintout();
+  EXPECT_EQ(printer.bytes, expected);  // ...and sent whole at the end
 }
 
 }  // namespace

@@ -237,6 +237,18 @@ TEST_F(PrinterFifo, AReaderThatPausesGetsTheRestOnceItReadsAgain) {
   EXPECT_TRUE(received == bulk) << "received " << received.size() << " bytes";
 }
 
+// A printer that takes its time holds the program up only a moment per send.
+TEST_F(PrinterFifo, SendSomeTakesWhatAPausingReaderHasRoomFor) {
+  Attach();
+  PathPrinter printer([&] { return fifo; }, 2000ms);
+  const std::string bulk(1 << 20, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  const std::size_t taken = printer.SendSome(bulk);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  EXPECT_GT(taken, 0u);
+  EXPECT_LT(taken, bulk.size());
+}
+
 TEST(PrinterPath, AFileInAFolderThatIsNotThereIsAPrinterNotOn) {
   TempDir dir;
   const std::string setting = dir / "no_folder/out.prn";
