@@ -22,7 +22,8 @@ Bytes ReadLine(Console& con) {
   Bytes line;
   std::vector<Place> echoed;  // where each character of the line stands on the screen
   for (;;) {
-    const Bytes key = con.WaitKey(250);
+    // No clock is kept while a line is typed: the wait sleeps until a key comes.
+    const Bytes key = con.WaitKey(60000);
     if (key.size() != 1) continue;  // no key yet, or an extended key, which a line has no use for
     const auto c = static_cast<unsigned char>(key[0]);
     if (c == kEnter) {
