@@ -17,7 +17,7 @@ void WriteFieldLines(console::OutputStream& out, std::span<const PrintedLine> li
                      const FixedRecord& record) {
   for (const PrintedLine& line : lines) {
     for (const PrintedField* part : {&line.left, &line.right}) {
-      if (part->label == nullptr) continue;
+      if (part->label.empty()) continue;
       out.TabTo(part->column);
       out.WriteText(part->label);
       out.WriteText(record.View(part->field));

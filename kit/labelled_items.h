@@ -2,6 +2,7 @@
 // Labels followed by record fields, as tables: on screen at a row and column, and on the
 // printer as lines of one or two {column, label, field} parts.
 #include <span>
+#include <string_view>
 
 #include "console/console.h"
 #include "kit/fixed_record.h"
@@ -24,7 +25,7 @@ void DrawLabelledFields(console::Console& con, std::span<const LabelledField> it
 // of one part or of two.
 struct PrintedField {
   int column = 0;
-  const char* label = nullptr;  // nullptr: no such part
+  std::string_view label;  // empty: no such part
   int field = 0;
 };
 

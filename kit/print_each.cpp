@@ -32,7 +32,9 @@ bool PrintFile(Ui& ui, const PrintEach& pass, const RecordFile& file) {
       EndWithKey(ui, "Press any key to continue...");
       return false;
     }
-    ClearRows(con, 21, 23, 1, 80);
+    // Rows 21 and 22 stay blank once cleared (a fault's message clears them again itself).
+    if (position == 1) ClearRows(con, 21, 22, 1, 80);
+    ClearRows(con, 23, 23, 1, 80);
     CenterText(con, 23, "Printing Record number" + IntegerText(position));
     pass.printBlock();
   }

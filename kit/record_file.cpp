@@ -35,8 +35,17 @@ Bytes RecordFile::KeyAt(int position) const { return console::TrimRight(index_.K
 
 std::optional<int> RecordFile::FindAt(int position) const {
   if (position < 1 || position > Count()) return std::nullopt;
-  std::string_view key(index_.entries()[static_cast<std::size_t>(position - 1)].key.data(),
-                       static_cast<std::size_t>(index_.KeyLength()));
+  const auto& entries = index_.entries();
+  const std::size_t width = static_cast<std::size_t>(index_.KeyLength());
+  const auto keyAt = [&](int p) {
+    return std::string_view(entries[static_cast<std::size_t>(p - 1)].key.data(), width);
+  };
+  // A key no neighbour shares is found where it stands; only equal keys need the search that
+  // decides which one of them every lookup gives.
+  const std::string_view own = keyAt(position);
+  if ((position == 1 || keyAt(position - 1) != own) && (position == Count() || keyAt(position + 1) != own))
+    return index_.RecordNumber(position);
+  std::string_view key = own;
   while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
   const std::optional<int> found = FindPosition(index_, key);
   if (!found) return std::nullopt;
