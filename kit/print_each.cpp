@@ -21,11 +21,13 @@ bool PrintFile(Ui& ui, const PrintEach& pass, const RecordFile& file) {
   console::Console& con = ui.con;
   const int count = file.Count();
   const console::Bytes all = count > 0 ? file.ReadAll(con) : console::Bytes();
+  bool hintShown = false;  // the stop hint stays on row 16 once written
   for (int position = 1; position <= count; ++position) {
     if (pass.beforeLookup) pass.beforeLookup(position);
     if (file.CopyAt(position, all, pass.buffer.bytes)) {
       CenterText(con, 10, "Printing Record number" + IntegerText(position) + " of" + IntegerText(count));
-      CenterText(con, 16, pass.stopHint);
+      if (!hintShown) CenterText(con, 16, pass.stopHint);
+      hintShown = true;
     }
     if (con.PollKey() == console::keys::kEsc) {
       CenterText(con, 16, pass.stoppedText);
