@@ -45,12 +45,17 @@ std::string TableCsv(const Table& table, bool raw) {
 
 nlohmann::ordered_json TableJson(const Table& table, bool raw) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  rows.get_ref<nlohmann::ordered_json::array_t&>().reserve(table.rows.size());
   for (const std::vector<Cell>& row : table.rows) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    // The columns are distinct: each goes at the end without a search for an earlier one.
+    auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(row.size());
     for (std::size_t i = 0; i < row.size(); ++i) {
       const Cell& cell = row[i];
-      object[table.columns[i]] = raw ? nlohmann::ordered_json(cell.raw)
-                                     : cell.isNumber ? NumberJson(cell.number) : nlohmann::ordered_json(cell.text);
+      members.emplace_back(table.columns[i],
+                           raw ? nlohmann::ordered_json(cell.raw)
+                               : cell.isNumber ? NumberJson(cell.number) : nlohmann::ordered_json(cell.text));
     }
     rows.push_back(std::move(object));
   }
