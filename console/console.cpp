@@ -50,6 +50,21 @@ Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
 
 Console::~Console() = default;
 
+void Console::HandleFault(const BasicError& first) {
+  BasicError error = first;
+  for (;;) {
+    if (change_) change_->undo();
+    handler_(error);
+    if (!change_) return;
+    try {
+      change_->redo();
+      return;
+    } catch (const BasicError& again) {
+      error = again;
+    }
+  }
+}
+
 void Console::MoveCursor(std::optional<int> row, std::optional<int> col) {
   screen_.Move(row.value_or(screen_.Row()), col.value_or(screen_.Col()));
 }

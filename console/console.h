@@ -108,6 +108,18 @@ class Console {
   // The nth next operation of that kind (1: the very next) fails with the error, once.
   void InjectFault(Operation op, int errorNumber, int nth = 1);
 
+  // A change of several files under way (a post of a record and its totals). When one of its
+  // operations fails and the fault is to be reported, undo first puts the files back as they
+  // were before the change began, so that a program ended at the report leaves nothing half
+  // done and nothing to complete; once the user has put the fault right, redo begins the change
+  // again before the failed operation is retried. Both work on files() directly.
+  struct PendingChange {
+    std::function<void()> undo;
+    std::function<void()> redo;
+  };
+  void BeginChange(PendingChange change) { change_ = std::move(change); }
+  void EndChange() { change_.reset(); }
+
   template <class Op>
   auto Guarded(Operation kind, Op&& op) -> decltype(op()) {
     for (;;) {
@@ -116,12 +128,16 @@ class Console {
         return op();
       } catch (const BasicError& e) {
         if (!handler_) throw;
-        handler_(e);
+        HandleFault(e);
       }
     }
   }
 
  private:
+  // Offers the fault to the handler, the change under way taken back first and begun again
+  // after; returns when the failed operation is to be retried.
+  void HandleFault(const BasicError& error);
+  std::optional<PendingChange> change_;
   void RaiseInjected(Operation kind);
   class PrinterStream;
   void SendQueuedPrintout(bool all);

@@ -19,6 +19,9 @@ const char* ErrorText(int number) {
     case kDiskNotReady: return "Disk not ready";
     case kDiskMediaError: return "Disk-media error";
     case kFileInUse: return "Path/File access error";
+    case kNotRegularFile: return "Not a regular file";
+    case kLinkOutsideFolder: return "Link outside the data folder";
+    case kDamagedJournal: return "Damaged journal";
     default: return "Unprintable error";
   }
 }

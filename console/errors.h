@@ -20,6 +20,12 @@ enum ErrorNumber : int {
   kDiskMediaError = 72,
   // A data file another run of a program holds (its lock is taken).
   kFileInUse = 75,
+  // A data file, journal or lock that is not a regular file (a FIFO, a device, a folder).
+  kNotRegularFile = 76,
+  // A data file that is a symbolic link to a file outside the data folder.
+  kLinkOutsideFolder = 77,
+  // A journal that names a file not of its program, or is not whole.
+  kDamagedJournal = 78,
 };
 
 // The error's own text, such as "File not found"; "Unprintable error" for a number without one.

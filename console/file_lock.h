@@ -10,7 +10,9 @@ namespace console {
 
 class FileLock {
  public:
-  enum class Outcome { Taken, HeldElsewhere, NotPossible };
+  // NotRegular: the lock file's name is taken by something else (a symbolic link, a FIFO, a
+  // folder); it is never followed or created through.
+  enum class Outcome { Taken, HeldElsewhere, NotPossible, NotRegular };
 
   // Tries to take the lock of fileName (as the folder spells it) in folder without waiting.
   // NotPossible when the lock file cannot be made (a read-only folder): nothing else can write

@@ -10,6 +10,8 @@
 #include <optional>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "console/cp437.h"
 #include "console/file_lock.h"
 #include "console/errors.h"
+#include "console/temporary_names.h"
 
 namespace console {
 
@@ -77,13 +80,45 @@ void SyncDirectory(const std::string& dir) {
   close(fd);
 }
 
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A file the user has made read-only (no write permission for anyone, or none for us), or one
+// of a write-protected file system: it is answered as write-protected and never replaced.
+bool IsWriteProtected(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
+// Opens an existing or new regular file without waiting on a FIFO or a device, and refuses
+// anything that is not a regular file. -1 with errno set when it cannot be opened.
+int OpenRegular(const std::string& path, int flags, const std::string& shownName) {
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP) RaiseAbout(kNotRegularFile, shownName);
+    return -1;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    RaiseAbout(kNotRegularFile, shownName);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 struct FileTable::OpenFile {
   std::optional<FileLock> lock;  // released after the descriptor is closed
   int fd = -1;
   int recordLength = 0;
-  std::string path;
+  std::string path;  // of the file itself (a link of the folder's: the file it names)
+  std::string name;  // as the folder spells it: the name its lock goes by and messages show
   bool isText = false;
   bool readOnly = false;  // a record file that could only be opened for reading
   TextMode mode = TextMode::Input;
@@ -142,6 +177,29 @@ std::string FileTable::PathForNew(const std::string& name) const {
   return path;
 }
 
+// A data file is a regular file of the folder, or a symbolic link to one inside it (the file
+// it names is then the one read and written); anything else is refused, naming it.
+std::string FileTable::DataPath(const std::string& name) const {
+  const std::string path = PathForNew(name);
+  const std::string shown = NameOf(path);
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return path;
+  if (S_ISLNK(st.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) RaiseAbout(kNotRegularFile, shown);
+    const std::string target = real;
+    free(real);
+    char* folderReal = realpath(folder_.c_str(), nullptr);
+    const std::string inside = folderReal == nullptr ? folder_ : std::string(folderReal);
+    free(folderReal);
+    if (target.compare(0, inside.size() + 1, inside + "/") != 0) RaiseAbout(kLinkOutsideFolder, shown);
+    if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) RaiseAbout(kNotRegularFile, shown);
+    return target;
+  }
+  if (!S_ISREG(st.st_mode)) RaiseAbout(kNotRegularFile, shown);
+  return path;
+}
+
 FileTable::OpenFile& FileTable::Channel(int channel) {
   auto it = open_.find(channel);
   if (it == open_.end()) Raise(kBadFileNumber);
@@ -152,29 +210,51 @@ FileTable::OpenFile& FileTable::Channel(int channel) {
 // and writes nothing. Where no lock can be made (a read-only folder) nothing can be written
 // either, so the open goes on.
 void FileTable::TakeLock(OpenFile& file) {
-  const std::string fileName = file.path.substr(folder_.size() + 1);
-  const FileLock::Outcome outcome = FileLock::TryTake(folder_, fileName, file.lock);
-  if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, fileName);
+  const FileLock::Outcome outcome = FileLock::TryTake(folder_, file.name, file.lock);
+  if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, file.name);
+  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::LockFileName(file.name));
   // Held by this run now: no one else can be writing a new version of the file.
-  if (outcome == FileLock::Outcome::Taken) RemoveTemporariesOf(file.path);
+  if (outcome == FileLock::Outcome::Taken) RemoveTemporariesOf(DirectoryOf(file.path), NameOf(file.path));
 }
 
 void FileTable::OpenRecordFile(const std::string& name, int channel, int recordLength) {
   if (IsOpen(channel) || recordLength <= 0) Raise(kBadFileNumber);
   auto file = std::make_unique<OpenFile>();
-  file->path = PathForNew(name);
+  file->path = DataPath(name);
+  file->name = NameOf(Resolve(name));
   TakeLock(*file);
-  file->fd = open(file->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (file->fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+  const bool writeProtected = IsWriteProtected(file->path);
+  if (!writeProtected) file->fd = OpenRegular(file->path, O_RDWR | O_CREAT, file->name);
+  if (file->fd < 0 && (writeProtected || errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A write-protected file or folder can still be read: browsing and printing work, and
-    // every write is answered as write-protected.
-    file->fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
+    // every write is answered as write-protected until the protection is taken off.
+    file->fd = OpenRegular(file->path, O_RDONLY, file->name);
     file->readOnly = file->fd >= 0;
     if (file->fd < 0) errno = EROFS;
   }
   if (file->fd < 0) RaiseFromErrno(errno);
   file->recordLength = recordLength;
   open_[channel] = std::move(file);
+}
+
+// A file opened for reading only is opened again for writing, its lock taken, before each
+// write: once the user has taken the protection off, the write goes through.
+void FileTable::MakeWritable(OpenFile& f) {
+  if (!f.readOnly) return;
+  if (IsWriteProtected(f.path)) Raise(kPermissionDenied);
+  const int fd = OpenRegular(f.path, O_RDWR, f.name);
+  if (fd < 0) RaiseFromErrno(errno);
+  if (!f.lock) {
+    try {
+      TakeLock(f);
+    } catch (...) {
+      close(fd);
+      throw;
+    }
+  }
+  close(f.fd);
+  f.fd = fd;
+  f.readOnly = false;
 }
 
 void FileTable::ReadRecord(int channel, int n, Bytes& buffer) {
@@ -188,7 +268,7 @@ void FileTable::ReadRecord(int channel, int n, Bytes& buffer) {
 void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
   OpenFile& f = Channel(channel);
   if (f.isText || n < 1) Raise(kBadFileNumber);
-  if (f.readOnly) Raise(kPermissionDenied);
+  MakeWritable(f);
   Bytes record = buffer;
   record.resize(static_cast<std::size_t>(f.recordLength), '\0');
   WriteAll(f.fd, record.data(), record.size(), static_cast<off_t>(n - 1) * f.recordLength);
@@ -196,9 +276,9 @@ void FileTable::WriteRecord(int channel, int n, const Bytes& buffer) {
 
 void FileTable::WriteRecords(int channel, int n, std::string_view records) {
   OpenFile& f = Channel(channel);
-  if (f.readOnly) Raise(kPermissionDenied);
   if (f.isText || n < 1 || records.size() % static_cast<std::size_t>(f.recordLength) != 0)
     Raise(kBadFileNumber);
+  MakeWritable(f);
   WriteAll(f.fd, records.data(), records.size(), static_cast<off_t>(n - 1) * f.recordLength);
 }
 
@@ -229,10 +309,17 @@ void FileTable::Sync(int channel) {
   if (f.fd >= 0 && fsync(f.fd) != 0) RaiseFromErrno(errno);
 }
 
+void FileTable::CutBackTo(int channel, int32_t length) {
+  OpenFile& f = Channel(channel);
+  if (f.isText || f.readOnly || FileLength(channel) <= length) return;
+  if (ftruncate(f.fd, length) != 0) RaiseFromErrno(errno);
+  fsync(f.fd);
+}
+
 void FileTable::ReplaceRecordFile(int channel, const Bytes& bytes) {
   OpenFile& f = Channel(channel);
   if (f.isText) Raise(kBadFileNumber);
-  if (f.readOnly) Raise(kPermissionDenied);
+  MakeWritable(f);
   ReplaceFileAtomically(f.path, bytes);
   const int fd = open(f.path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) RaiseFromErrno(errno);
@@ -245,16 +332,14 @@ void FileTable::OpenTextFile(const std::string& name, int channel, TextMode mode
   auto file = std::make_unique<OpenFile>();
   file->isText = true;
   file->mode = mode;
-  file->path = PathForNew(name);
+  file->path = DataPath(name);
+  file->name = NameOf(Resolve(name));
   // A text file being rewritten is held until it is in place.
   if (mode == TextMode::Output) TakeLock(*file);
   if (mode == TextMode::Input) {
-    const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegular(file->path, O_RDONLY, file->name);
     if (fd < 0) RaiseFromErrno(errno);
     file->fd = fd;
-    struct stat st;
-    if (fstat(fd, &st) != 0) RaiseFromErrno(errno);
-    if (S_ISDIR(st.st_mode)) Raise(kFileNotFound);
     char chunk[65536];
     for (;;) {
       const ssize_t n = read(fd, chunk, sizeof chunk);
@@ -289,7 +374,11 @@ void FileTable::Close(int channel) {
   auto it = open_.find(channel);
   if (it == open_.end()) return;
   OpenFile& f = *it->second;
-  if (f.isText && f.mode == TextMode::Output) ReplaceFileAtomically(f.path, f.output.bytes);
+  if (f.isText && f.mode == TextMode::Output) {
+    // Opened while the folder could not hold a lock file: taken now that it may be written.
+    if (!f.lock) TakeLock(f);
+    ReplaceFileAtomically(f.path, f.output.bytes);
+  }
   open_.erase(it);
 }
 
@@ -318,7 +407,7 @@ void FileTable::Copy(const std::string& from, const std::string& to) {
   const std::string source = Resolve(from);
   const std::string target = PathForNew(to);
   if (source.empty() || !Exists(from)) Raise(kFileNotFound);
-  const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenRegular(DataPath(from), O_RDONLY, NameOf(source));
   if (in < 0) RaiseFromErrno(errno);
   Bytes all;
   char chunk[65536];
@@ -360,32 +449,36 @@ void FileTable::RemoveLeftoverTemporaries(const std::string& name) {
   const std::string path = Resolve(name);
   if (path.empty()) return;
   std::optional<FileLock> lock;
-  if (FileLock::TryTake(folder_, path.substr(folder_.size() + 1), lock) == FileLock::Outcome::Taken)
-    RemoveTemporariesOf(path);
+  if (FileLock::TryTake(folder_, NameOf(path), lock) == FileLock::Outcome::Taken)
+    RemoveTemporariesOf(folder_, NameOf(path));
 }
 
-// The temporary names ReplaceFileAtomically gives a file (its name, a point, six characters)
-// left behind by a run that was killed while it wrote one.
-void FileTable::RemoveTemporariesOf(const std::string& path) {
-  const std::string name = path.substr(folder_.size() + 1);
-  DIR* dir = opendir(folder_.c_str());
-  if (dir == nullptr) return;
-  std::vector<std::string> leftovers;
-  while (dirent* entry = readdir(dir)) {
-    const std::string candidate = entry->d_name;
-    if (candidate.size() != name.size() + 7 || candidate[name.size()] != '.') continue;
-    if (strncasecmp(candidate.c_str(), name.c_str(), name.size()) != 0) continue;
-    const bool temporary = std::all_of(candidate.end() - 6, candidate.end(), [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
-    if (temporary) leftovers.push_back(candidate);
+namespace {
+
+// The file a replace puts its new bytes in place of: the path, or the file a symbolic link
+// there names. A file that is not a regular one, or one the user has write-protected, is
+// never replaced.
+std::string ReplacementTarget(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return path;
+  std::string target = path;
+  if (S_ISLNK(st.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) RaiseAbout(kNotRegularFile, NameOf(path));
+    target = real;
+    free(real);
+    if (stat(target.c_str(), &st) != 0) RaiseAbout(kNotRegularFile, NameOf(path));
   }
-  closedir(dir);
-  for (const std::string& leftover : leftovers) unlink((folder_ + "/" + leftover).c_str());
+  if (!S_ISREG(st.st_mode)) RaiseAbout(kNotRegularFile, NameOf(path));
+  if (IsWriteProtected(target)) Raise(kPermissionDenied);
+  return target;
 }
 
-void ReplaceFileAtomically(const std::string& path, const Bytes& bytes) {
-  std::string temp = path + ".XXXXXX";
+}  // namespace
+
+void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
+  const std::string path = ReplacementTarget(where);
+  std::string temp = TemporaryPatternFor(path);
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());

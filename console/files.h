@@ -50,6 +50,8 @@ class FileTable {
   bool IsReadOnly(int channel);
   // Flushes a record file to the disk.
   void Sync(int channel);
+  // A record file that has grown past length is cut back to it (a write taken back).
+  void CutBackTo(int channel, int32_t length);
   // Replaces the whole record file open on channel with bytes: a new file beside it, flushed,
   // renamed over it and the folder flushed; the channel then reads the new file. After a crash
   // the name holds the old file or the new one, whole.
@@ -82,13 +84,17 @@ class FileTable {
  private:
   OpenFile& Channel(int channel);
   void TakeLock(OpenFile& file);
-  void RemoveTemporariesOf(const std::string& path);
+  void MakeWritable(OpenFile& file);
   std::string PathForNew(const std::string& name) const;
+  std::string DataPath(const std::string& name) const;
   std::string folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
 };
 
-// Writes bytes to a new file beside path, flushes it to the disk and renames it over path.
+// Writes bytes to a new file beside path (".<name>.tmp-XXXXXX"), flushes it to the disk and
+// renames it over path; a symbolic link at path has the file it names replaced. Refuses, before
+// anything is written, a path that is not a regular file (kNotRegularFile) or one that is
+// write-protected (kPermissionDenied).
 void ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
 
 }  // namespace console

@@ -77,6 +77,11 @@ void HeadlessBackend::PresentSoon(const Screen& screen) {
 }
 
 std::optional<Bytes> HeadlessBackend::ReadKey(int timeoutMs) {
+  while (!script_.empty() && std::holds_alternative<std::function<void()>>(script_.front())) {
+    const std::function<void()> action = std::move(std::get<std::function<void()>>(script_.front()));
+    script_.pop_front();
+    action();
+  }
   if (script_.empty()) {
     if (timeoutMs > 0) throw ScriptExhausted();
     return std::nullopt;

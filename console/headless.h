@@ -2,6 +2,7 @@
 // The backend tests drive programs with: keys from a script, a clock that moves only when the
 // program waits, the printer captured as bytes, transfers recorded instead of made.
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -29,6 +30,9 @@ class HeadlessBackend : public Backend {
   void TypeText(const std::string& text);
   // Lets the clock run while the program waits, before the next scripted key.
   void Pause(int ms) { script_.push_back(ms); }
+  // Runs the action when the program next waits for a key at this point of the script (a test
+  // changing the world under the running program, as a user would between two keys).
+  void Do(std::function<void()> action) { script_.push_back(std::move(action)); }
   std::size_t KeysLeft() const;
 
   void SetTime(const LocalTime& time);
@@ -57,7 +61,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void Advance(long long ms);
-  std::deque<std::variant<Bytes, int>> script_;
+  std::deque<std::variant<Bytes, int, std::function<void()>>> script_;
   Screen shown_;
   long long presentedAt_ = -1000;
   long long millis_ = 0;  // since 0001-01-01 00:00, proleptic Gregorian, local time

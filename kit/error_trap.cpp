@@ -13,7 +13,7 @@ using console::BasicError;
 
 namespace {
 
-enum class Then { Retry, MainMenu, Import, HeldElsewhere };
+enum class Then { Retry, MainMenu, Import, HeldElsewhere, Refused };
 
 struct TrapRow {
   int error;
@@ -21,8 +21,10 @@ struct TrapRow {
   Then then;
 };
 
-constexpr std::array<TrapRow, 10> kTrapTable = {{
+constexpr std::array<TrapRow, 12> kTrapTable = {{
     {console::kFileInUse, " is in use by another copy of the program", Then::HeldElsewhere},
+    {console::kNotRegularFile, " is not a regular file", Then::Refused},
+    {console::kLinkOutsideFolder, " links to a file outside the data folder", Then::Refused},
     {console::kDeviceTimeout, "Printer not answering - check it and", Then::Retry},
     {console::kDeviceFault, "Printer not on - turn it on and", Then::Retry},
     {console::kOutOfPaper, "Printer is out of paper - add paper and", Then::Retry},
@@ -108,7 +110,11 @@ void InstallErrorTrap(Ui& ui) {
       case Then::HeldElsewhere:
         ui.con.SetColors(7, 0);
         MessageAndWait(ui, error.file + row->message);
-        throw FileHeldElsewhere{{}, error.file};
+        throw FileHeldElsewhere{{{}, error.file}};
+      case Then::Refused:
+        ui.con.SetColors(7, 0);
+        MessageAndWait(ui, error.file + row->message);
+        throw FileRefused{{}, error.file};
     }
   });
 }

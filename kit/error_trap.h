@@ -11,11 +11,15 @@ namespace kit {
 // Thrown by the trap to abandon the running procedure; the main menu catches it and redraws.
 struct ResumeAtMainMenu {};
 
-// A data file held by another run of a program: the trap has said so ("<file> is in use by
-// another copy of the program"); the program gives the file up (or, without it, ends).
-struct FileHeldElsewhere : ResumeAtMainMenu {
+// A data file the program cannot have: held by another run of a program, or not a regular
+// file of the folder. The trap has said so, naming the file; the program gives the file up
+// (or, without it, ends).
+struct FileRefused : ResumeAtMainMenu {
   std::string file;
 };
+
+// Held by another run: "<file> is in use by another copy of the program".
+struct FileHeldElsewhere : FileRefused {};
 
 // Installs the trap on ui's console for the rest of the run.
 void InstallErrorTrap(Ui& ui);

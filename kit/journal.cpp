@@ -1,5 +1,6 @@
 #include "kit/journal.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kit {
@@ -91,23 +92,99 @@ std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
   return ParseJournal(text);
 }
 
-bool CompleteJournal(console::Console& con, const std::string& name, int channel,
-                     std::span<RecordFile* const> recordFiles, int textChannel) {
-  const std::optional<std::vector<JournalWrite>> writes = ReadJournal(con, name, channel);
-  if (!writes) return false;
-  for (const JournalWrite& w : *writes) {
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) { return console::Upper(a) == console::Upper(b); }
+
+RecordFile* RecordFileNamed(const JournalFiles& files, const std::string& name) {
+  for (RecordFile* file : files.recordFiles)
+    if (SameName(file->Name(), name)) return file;
+  return nullptr;
+}
+
+// Every write names one of the program's own files; a record lies at most one past the end of
+// its file and has the file's record length.
+bool NamesOnlyItsFiles(console::Console& con, const std::vector<JournalWrite>& writes, const JournalFiles& files) {
+  for (const JournalWrite& w : writes) {
     if (w.kind == JournalWrite::Kind::WholeFile) {
-      ReplaceTextFile(con, w.file, textChannel, w.bytes);
+      const bool known = std::any_of(files.textFiles.begin(), files.textFiles.end(),
+                                     [&](const char* text) { return SameName(text, w.file); });
+      if (!known) return false;
       continue;
     }
-    for (RecordFile* file : recordFiles) {
-      if (console::Upper(file->Name()) != console::Upper(w.file)) continue;
-      file->Rewrite(con, w.record, w.bytes);
+    const RecordFile* file = RecordFileNamed(files, w.file);
+    if (file == nullptr || w.record > file->RecordsOnDisk(con) + 1 ||
+        w.bytes.size() != static_cast<std::size_t>(file->RecordLength()))
+      return false;
+  }
+  return true;
+}
+
+std::vector<JournalWrite> RecordWritesOf(const std::vector<JournalWrite>& writes) {
+  std::vector<JournalWrite> records;
+  for (const JournalWrite& w : writes)
+    if (w.kind == JournalWrite::Kind::Record) records.push_back(w);
+  return records;
+}
+
+}  // namespace
+
+std::string DamagedJournalName(const std::string& name) { return name + ".damaged"; }
+
+JournalOutcome CompleteJournal(console::Console& con, const std::string& name, int channel,
+                               const JournalFiles& files) {
+  if (!con.FileExists(name)) return JournalOutcome::None;
+  const std::optional<std::vector<JournalWrite>> writes = ReadJournal(con, name, channel);
+  if (!writes || !NamesOnlyItsFiles(con, *writes, files)) {
+    con.RenameFile(name, DamagedJournalName(name));
+    return JournalOutcome::KeptAside;
+  }
+  for (const JournalWrite& w : *writes) {
+    if (w.kind == JournalWrite::Kind::WholeFile) {
+      ReplaceTextFile(con, w.file, files.textChannel, w.bytes);
+    } else {
+      RecordFileNamed(files, w.file)->Rewrite(con, w.record, w.bytes);
     }
   }
   DeleteJournal(con, name);
-  return true;
+  return JournalOutcome::Completed;
 }
+
+JournalledPost::JournalledPost(console::Console& con, const std::string& journal,
+                               std::vector<JournalWrite> writes, const RecordFile& file)
+    : con_(con) {
+  const int channel = file.Channel();
+  const int32_t lengthBefore = con.files().FileLength(channel);
+  const std::string path = con.files().Resolve(journal);
+  const console::Bytes text = JournalText(writes);
+  console::FileTable& table = con.files();
+  con.BeginChange({
+      // Best effort: where the folder no longer takes a change, the journal stays and the next
+      // start completes the post.
+      [&table, channel, lengthBefore, journal] {
+        try {
+          table.CutBackTo(channel, lengthBefore);
+        } catch (const console::BasicError&) {
+        }
+        try {
+          if (table.Exists(journal)) table.Delete(journal);
+        } catch (const console::BasicError&) {
+        }
+      },
+      // The journal again, and the post's records as far as they had gone; the failed
+      // operation is then retried and the post goes on (its last write, the whole text file,
+      // is never made here, so that a further fault still finds the files as they were).
+      [&table, channel, path, text, records = RecordWritesOf(writes)] {
+        console::ReplaceFileAtomically(path, text);
+        for (const JournalWrite& w : records) table.WriteRecord(channel, w.record, w.bytes);
+        table.Sync(channel);
+      },
+  });
+}
+
+JournalledPost::~JournalledPost() { con_.EndChange(); }
+
+void JournalledPost::Done() { con_.EndChange(); }
 
 void DeleteJournal(console::Console& con, const std::string& name) {
   if (con.FileExists(name)) con.DeleteFile(name);

@@ -9,8 +9,13 @@
 //   R,<file name>,<record number>,<length> CR LF   (a record written in place)
 //   F,<file name>,0,<length> CR LF                  (a whole text file replaced)
 // followed by that many bytes and CR LF; the file ends with "END" CR LF. It is itself put in
-// place atomically, so one that is there is whole; anything else found under its name is not
-// a journal of ours and is left alone.
+// place atomically, so one that is there is whole. Anything else found under its name, or a
+// journal naming a file that is not its program's own, is never acted on: it is kept aside
+// under "<name>.damaged" and the user told.
+//
+// A post whose fault the user was told of is taken back before the message shows (the journal
+// deleted, the record file cut back), so that a program ended there leaves nothing for the
+// next start to complete: only a post a crash cut short is completed.
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,11 +47,41 @@ std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
 // Deletes the journal once every write of it has reached the disk.
 void DeleteJournal(console::Console& con, const std::string& name);
 
+// The files a journal of a program may name: its record files (open) and its whole text files.
+struct JournalFiles {
+  std::span<RecordFile* const> recordFiles;
+  std::span<const char* const> textFiles;
+  int textChannel;
+};
+
+enum class JournalOutcome { None, Completed, KeptAside };
+
 // Makes every write of the journal under name again, then deletes it: records through the
-// open record files (by name, in any letter case), whole files through textChannel. False
-// when there is no whole journal to complete.
-bool CompleteJournal(console::Console& con, const std::string& name, int channel,
-                     std::span<RecordFile* const> recordFiles, int textChannel);
+// open record files (by name, in any letter case; at most one past the last record), whole
+// files through the text channel. A journal that is not whole or names any other file is
+// renamed "<name>.damaged" instead (KeptAside), nothing of it written.
+JournalOutcome CompleteJournal(console::Console& con, const std::string& name, int channel,
+                               const JournalFiles& files);
+
+// The journal's name when it has been kept aside.
+std::string DamagedJournalName(const std::string& name);
+
+// Registers with the console, for as long as it lives, a post under way whose journal has been
+// written: a fault reported during it deletes the journal and cuts the record file back to
+// its records before it; the retry writes the journal again.
+class JournalledPost {
+ public:
+  JournalledPost(console::Console& con, const std::string& journal, std::vector<JournalWrite> writes,
+                 const RecordFile& file);
+  ~JournalledPost();
+  JournalledPost(const JournalledPost&) = delete;
+  JournalledPost& operator=(const JournalledPost&) = delete;
+  // The post's files are in place: a fault from here on no longer takes it back.
+  void Done();
+
+ private:
+  console::Console& con_;
+};
 
 // Replaces a whole text file with bytes as they stand, atomically (through channel).
 void ReplaceTextFile(console::Console& con, const std::string& name, int channel,

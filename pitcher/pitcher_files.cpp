@@ -26,7 +26,7 @@ void OpenPitcherFile(PitcherState& state, int p) {
     // The latest record carries the season totals the next game is added to.
     if (std::optional<console::Bytes> latest = state.file->OpenAndIndex(con))
       state.buffer.bytes = *latest;
-  } catch (const kit::FileHeldElsewhere&) {
+  } catch (const kit::FileRefused&) {
     // Another copy of the program works on this pitcher: none is selected here.
     state.selectedPitcher = 0;
     state.file.reset();

@@ -15,7 +15,7 @@ void OpenPosition(PlayerState& state, int position) {
   try {
     if (const std::optional<console::Bytes> latest = state.file->OpenAndIndex(con))
       state.buffer.bytes = *latest;
-  } catch (const kit::FileHeldElsewhere&) {
+  } catch (const kit::FileRefused&) {
     // Another copy of the program works on this position: no position is open here.
     state.position = 0;
     state.displayName.clear();

@@ -59,14 +59,33 @@ void SortIndex(GameState& state) {
   con.SetCursor(true, 11, 13);
 }
 
+// A post a crash cut short while the files were write-protected is kept until they can be
+// written: it is completed before the next game is posted (as a start would), so that the new
+// journal never takes its place.
+void CompleteKeptJournal(GameState& state) {
+  console::Console& con = state.con();
+  if (!con.FileExists(kJournalFileName)) return;
+  con.CloseChannel(kGameChannel);
+  IndexGameFile(state, JournalWhenReadOnly::Complete);
+}
+
+// The totals a game is added to. Where the game file is empty and there is no totals file (a
+// write-protected folder, where the start writes none), the season starts from zero totals as
+// the start would have written them.
+TeamTotals TotalsBeforePost(GameState& state) {
+  if (state.RecordCount() == 0 && !state.con().FileExists(kTotalsFileName)) return TeamTotals{};
+  return ReadTotalsForUpdate(state.con());
+}
+
 // Totals that cannot be read leave the record stored all the same: appended, counted and
 // sorted into the index; the trap's way back to the menu then goes on.
 void StoreRecord(GameState& state) {
   state.buffer.Set(DeleteMark, " ");
   state.buffer.Set(Reserved, console::Bytes(static_cast<std::size_t>(state.buffer.Width(Reserved)), '\0'));
+  CompleteKeptJournal(state);
   TotalsUpdate update;
   try {
-    update = AddGameToTotals(ReadTotalsForUpdate(state.con()), state.buffer);
+    update = AddGameToTotals(TotalsBeforePost(state), state.buffer);
   } catch (const kit::ResumeAtMainMenu&) {
     state.file.Append(state.con(), state.buffer.bytes);
     SortIndex(state);
@@ -85,11 +104,17 @@ void StoreRecord(GameState& state) {
   console::Console& con = state.con();
   const console::Bytes totalsText = TotalsFileText(update.totals);
   using Write = kit::JournalWrite;
-  kit::WriteJournal(con, kJournalFileName, kJournalChannel,
-                    {{Write::Kind::Record, kGameFileName, state.RecordCount() + 1, state.buffer.bytes},
-                     {Write::Kind::WholeFile, kTotalsFileName, 0, totalsText}});
-  state.file.Append(con, state.buffer.bytes);
-  kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, totalsText);
+  const std::vector<Write> writes = {
+      {Write::Kind::Record, kGameFileName, state.RecordCount() + 1, state.buffer.bytes},
+      {Write::Kind::WholeFile, kTotalsFileName, 0, totalsText}};
+  kit::WriteJournal(con, kJournalFileName, kJournalChannel, writes);
+  {
+    // A fault reported from here on takes the post back until it is retried.
+    kit::JournalledPost post(con, kJournalFileName, writes, state.file);
+    state.file.Append(con, state.buffer.bytes);
+    kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, totalsText);
+    post.Done();
+  }
   kit::DeleteJournal(con, kJournalFileName);
   SortIndex(state);
 }

@@ -9,8 +9,12 @@ void RunDralGame(console::Console& con) {
   kit::InstallErrorTrap(state.ui);
   try {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] {
-      if (IndexGameFile(state))
+      const kit::JournalOutcome journal = IndexGameFile(state);
+      if (journal == kit::JournalOutcome::Completed)
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
+      if (journal == kit::JournalOutcome::KeptAside)
+        kit::CenterText(con, 20, std::string(kJournalFileName) + " could not be used and is kept as " +
+                                     kit::DamagedJournalName(kJournalFileName));
       // A purge killed between making the backup and renaming the new file in once left the
       // backup as a second name of the game file; it becomes a copy of its own again.
       // What a kill in the middle of a post or a purge left beside the files.
@@ -26,7 +30,7 @@ void RunDralGame(console::Console& con) {
         con.CopyFile(kGameFileName, kBackupFileName);
       }
     });
-  } catch (const kit::FileHeldElsewhere&) {
+  } catch (const kit::FileRefused&) {
     kit::EndWithoutItsFile(state.ui);
   } catch (const kit::ResumeAtMainMenu&) {
     kit::DrawMainFrame(con);

@@ -2,6 +2,7 @@
 // Everything the team program keeps for the whole run: the console state of the screens, the
 // game file with its index, the record buffer and what the add form remembers.
 #include "kit/entry_form.h"
+#include "kit/journal.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
 #include "team/game_record.h"
@@ -37,9 +38,12 @@ struct GameState {
 };
 
 // Opens the game file, completes a post a crash cut short, counts and indexes its records
-// (progress on row 18); for an empty file writes the zero totals file instead. True when an
-// interrupted post was completed.
-bool IndexGameFile(GameState& state);
+// (progress on row 18); for an empty file writes the zero totals file instead. Says whether an
+// interrupted post was completed, or a journal that is not one of ours kept aside.
+// Where the game file is write-protected the journal is kept for a later run (Keep), unless
+// the caller is about to write (Complete: its writes meet the protection and are retried).
+enum class JournalWhenReadOnly { Keep, Complete };
+kit::JournalOutcome IndexGameFile(GameState& state, JournalWhenReadOnly readOnly = JournalWhenReadOnly::Keep);
 
 // The whole program: welcome panel, indexing, main menu, until the user leaves.
 void RunDralGame(console::Console& con);

@@ -6,14 +6,19 @@
 
 namespace team {
 
-bool IndexGameFile(GameState& state) {
+kit::JournalOutcome IndexGameFile(GameState& state, JournalWhenReadOnly whenReadOnly) {
   console::Console& con = state.con();
+  // A journal that is not a regular file is refused before the game file is so much as made.
+  if (con.FileExists(kJournalFileName)) kit::ReadJournal(con, kJournalFileName, kJournalChannel);
   state.file.Open(con);
   const bool readOnly = state.file.IsReadOnly(con);
   kit::RecordFile* const files[] = {&state.file};
+  const char* const texts[] = {kTotalsFileName};
   // A write-protected folder keeps its journal until it can be written again.
-  const bool completed =
-      !readOnly && kit::CompleteJournal(con, kJournalFileName, kJournalChannel, files, kTotalsChannel);
+  const kit::JournalOutcome completed =
+      readOnly && whenReadOnly == JournalWhenReadOnly::Keep
+          ? kit::JournalOutcome::None
+          : kit::CompleteJournal(con, kJournalFileName, kJournalChannel, {files, texts, kTotalsChannel});
   if (state.file.RecordsOnDisk(con) > 0) {
     kit::CenterText(con, 18, "Sorting by Key Name and building the index...");
     state.buffer.bytes = state.file.BuildIndex(con);

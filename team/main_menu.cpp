@@ -56,7 +56,7 @@ void ReopenGameFileIfClosed(GameState& state) {
   kit::DrawMainFrame(state.con());
   try {
     IndexGameFile(state);
-  } catch (const kit::FileHeldElsewhere&) {
+  } catch (const kit::FileRefused&) {
     kit::EndWithoutItsFile(state.ui);
   }
 }

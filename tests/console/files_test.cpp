@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "console/errors.h"
 #include "support/headless_fixture.h"
@@ -117,21 +125,128 @@ TEST_F(FilesTest, AnExchangeSwapsTheNamesInOneStep) {
 }
 
 // A killed writer leaves its temporary beside the file; the next run that holds the file
-// removes it.
-TEST_F(FilesTest, LeftoverTemporariesGoWhenTheFileIsHeldAgain) {
+// removes it, and only names of exactly that form: a user's copies stay.
+TEST_F(FilesTest, OnlyTheTemporariesOfAHeldFileGo) {
+  const std::vector<std::string> kept = {
+      "DralGame.DAT.backup", "DralGame.DAT.a1B2c3", "DralGame.DAT.old", "DralGame.seq.season",
+      ".DralGame.DAT.tmp-a1B2c",  ".DralGame.DAT.tmp-a1B2c3d", ".DralGame.DAT.TMP-a1B2c3",
+      "DralGame.DAT.tmp-a1B2c3",  ".DralGame.DAT.tmp-a1B2-3", ".Other.DAT.tmp-a1B2c3",
+      ".DralGame.DAT.before-repair"};
+  for (const std::string& name : kept) data.Write(name, "kept");
+  const std::vector<std::string> leftovers = {".DralGame.DAT.tmp-a1B2c3", ".dralgame.dat.tmp-ZZ0000",
+                                              ".DralGame.DAT.before-repair.tmp-q1W2e3"};
+  for (const std::string& name : leftovers) data.Write(name, "half");
+  data.Write(".DralGame.seq.tmp-Zz9999", "half");  // another file's: stays until that one is held
   data.Write("DralGame.DAT", "");
-  data.Write("DralGame.DAT.a1B2c3", "half");
-  data.Write("DralGame.seq.Zz9999", "half");
-  data.Write("DralGame.DAT.old", "kept");
-  data.Write("Other.DAT.a1B2c3", "kept");
   con->OpenRecordFile("DralGame.DAT", 1, 130);
-  EXPECT_FALSE(data.Exists("DralGame.DAT.a1B2c3"));
-  EXPECT_TRUE(data.Exists("DralGame.seq.Zz9999"));  // not the file held
-  EXPECT_TRUE(data.Exists("DralGame.DAT.old"));
-  EXPECT_TRUE(data.Exists("Other.DAT.a1B2c3"));
+  for (const std::string& name : leftovers) EXPECT_FALSE(data.Exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(data.Read(name), "kept") << name;
+  EXPECT_TRUE(data.Exists(".DralGame.seq.tmp-Zz9999"));
   con->OpenTextFile("DralGame.seq", 6, console::TextMode::Output);
-  EXPECT_FALSE(data.Exists("DralGame.seq.Zz9999"));
+  EXPECT_FALSE(data.Exists(".DralGame.seq.tmp-Zz9999"));
   con->CloseAll();
+  for (const std::string& name : kept) EXPECT_EQ(data.Read(name), "kept") << name;
+}
+
+TEST_F(FilesTest, AReplaceLeavesNoTemporaryBehind) {
+  data.Write("DralGame.seq", "old");
+  console::ReplaceFileAtomically(data.File("DralGame.seq"), "new");
+  EXPECT_EQ(data.Read("DralGame.seq"), "new");
+  EXPECT_EQ(data.Names(), std::vector<std::string>{"DralGame.seq"});
+}
+
+// A name held by something that is not a regular file is refused, naming it, before anything
+// is read or written through it (a FIFO would hang the program; a folder or device is no file).
+TEST_F(FilesTest, WhatIsNotARegularFileIsRefusedByName) {
+  ASSERT_EQ(mkfifo(data.File("DralGame.JNL").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir(data.File("DralGame.DAT").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(data.File("DralGame.seq").c_str(), 0644), 0);
+  const auto refusal = [&](const std::function<void()>& op) -> std::pair<int, std::string> {
+    try {
+      op();
+    } catch (const console::BasicError& e) {
+      return {e.number, e.file};
+    }
+    return {0, ""};
+  };
+  using Refusal = std::pair<int, std::string>;
+  EXPECT_EQ(refusal([&] { con->OpenTextFile("DralGame.JNL", 9, console::TextMode::Input); }),
+            (Refusal{console::kNotRegularFile, "DralGame.JNL"}));
+  EXPECT_EQ(refusal([&] { con->OpenRecordFile("DralGame.DAT", 1, 130); }),
+            (Refusal{console::kNotRegularFile, "DralGame.DAT"}));
+  EXPECT_EQ(refusal([&] { con->OpenTextFile("DralGame.seq", 6, console::TextMode::Output); }),
+            (Refusal{console::kNotRegularFile, "DralGame.seq"}));
+  EXPECT_EQ(refusal([&] { console::ReplaceFileAtomically(data.File("DralGame.seq"), "x"); }),
+            (Refusal{console::kNotRegularFile, "DralGame.seq"}));
+  struct stat st;
+  ASSERT_EQ(lstat(data.File("DralGame.seq").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A lock file's name is never followed: a link there could make the program create a file
+// anywhere the user may write.
+TEST_F(FilesTest, ALockFileThatIsALinkIsRefusedAndNothingIsCreated) {
+  testing_support::TempFolder outside;
+  ASSERT_EQ(symlink(outside.File("made").c_str(), data.File("DralGame.DAT.lock").c_str()), 0);
+  try {
+    con->OpenRecordFile("DralGame.DAT", 1, 130);
+    ADD_FAILURE() << "opened";
+  } catch (const console::BasicError& e) {
+    EXPECT_EQ(e.number, console::kNotRegularFile);
+    EXPECT_EQ(e.file, "DralGame.DAT.lock");
+  }
+  EXPECT_FALSE(outside.Exists("made"));
+  EXPECT_FALSE(data.Exists("DralGame.DAT"));
+}
+
+// A data file may be a link to a file of the folder (that file is then read and written, the
+// link kept), never to one outside it.
+TEST_F(FilesTest, ALinkIsFollowedOnlyInsideTheFolder) {
+  data.Write("Season2.seq", "old");
+  ASSERT_EQ(symlink("Season2.seq", data.File("DralGame.seq").c_str()), 0);
+  con->OpenTextFile("DralGame.seq", 6, console::TextMode::Output);
+  con->files().Output(6).WriteText("new");
+  con->CloseChannel(6);
+  EXPECT_EQ(data.Read("Season2.seq"), "new");
+  struct stat st;
+  ASSERT_EQ(lstat(data.File("DralGame.seq").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+  testing_support::TempFolder outside;
+  outside.Write("Catcher.Ran", "theirs");
+  ASSERT_EQ(symlink(outside.File("Catcher.Ran").c_str(), data.File("Catcher.Ran").c_str()), 0);
+  EXPECT_EQ(ErrorOf([&] { con->OpenRecordFile("Catcher.Ran", 2, 112); }), console::kLinkOutsideFolder);
+  EXPECT_EQ(outside.Read("Catcher.Ran"), "theirs");
+}
+
+// A file the user has made read-only is answered as write-protected and never replaced, even
+// where the folder could take a new file in its place (and even for the superuser).
+TEST_F(FilesTest, AReadOnlyFileIsWriteProtectedAndKept) {
+  data.Write("DralPtch.seq", "\"Al\",\"Bo\"\r\n");
+  data.Write("Pitcher1.Ran", "aaaa");
+  ASSERT_EQ(chmod(data.File("DralPtch.seq").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(data.File("Pitcher1.Ran").c_str(), 0444), 0);
+  con->OpenTextFile("DralPtch.seq", 7, console::TextMode::Output);
+  con->files().Output(7).WriteText("new");
+  EXPECT_EQ(ErrorOf([&] { con->CloseChannel(7); }), console::kPermissionDenied);
+  con->OpenRecordFile("Pitcher1.Ran", 1, 4);
+  EXPECT_TRUE(con->files().IsReadOnly(1));
+  EXPECT_EQ(ErrorOf([&] { con->WriteRecord(1, 2, "bbbb"); }), console::kPermissionDenied);
+  EXPECT_EQ(ErrorOf([&] { con->ReplaceRecordFile(1, "cccc"); }), console::kPermissionDenied);
+  struct stat st;
+  ASSERT_EQ(stat(data.File("DralPtch.seq").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_EQ(data.Read("DralPtch.seq"), "\"Al\",\"Bo\"\r\n");
+  EXPECT_EQ(data.Read("Pitcher1.Ran"), "aaaa");
+
+  // Made writable again: the very next write goes through, on the same channels.
+  ASSERT_EQ(chmod(data.File("Pitcher1.Ran").c_str(), 0644), 0);
+  ASSERT_EQ(chmod(data.File("DralPtch.seq").c_str(), 0644), 0);
+  con->WriteRecord(1, 2, "bbbb");
+  EXPECT_FALSE(con->files().IsReadOnly(1));
+  con->CloseAll();
+  EXPECT_EQ(data.Read("Pitcher1.Ran"), "aaaabbbb");
+  EXPECT_EQ(data.Read("DralPtch.seq"), "new");
 }
 
 TEST(ErrorFromErrno, OperatingSystemFailuresBecomeTheProgramsNumbers) {

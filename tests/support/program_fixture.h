@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,15 +131,21 @@ class ProgramTest : public HeadlessTest {
   // are recorded at keys only, so a poll that finds no key counts in no ShownRow.
   bool RunWith(const std::function<void(console::Console&)>& program) {
     backend.Type("x");
-    for (const Bytes& k : script) {
+    for (std::size_t n = 0; n < script.size(); ++n) {
+      const Bytes& k = script[n];
+      for (auto [at, end] = actions.equal_range(n); at != end; ++at) backend.Do(at->second);
       if (k == kNoKey) {
         backend.Pause(1);
       } else {
         backend.Type(k);
       }
     }
+    for (auto [at, end] = actions.equal_range(script.size()); at != end; ++at) backend.Do(at->second);
     return RunProgram(program);
   }
+  // Runs the action when the program waits for the next key of the script as laid out so far
+  // (the user changing something between two keys).
+  void Then(std::function<void()> action) { actions.emplace(script.size(), std::move(action)); }
   void Keys(std::initializer_list<Bytes> keys) { script.insert(script.end(), keys); }
   void Text(const std::string& text) {
     for (char c : text) script.push_back(Bytes(1, c));
@@ -164,6 +171,7 @@ class ProgramTest : public HeadlessTest {
     con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
     backend.screenAtKey.clear();
     script.clear();
+    actions.clear();
   }
 
   // Row r of the screen as shown when the program read its nth key (from 0: the welcome key);
@@ -185,6 +193,7 @@ class ProgramTest : public HeadlessTest {
   std::size_t KeysTyped() const { return 1 + script.size(); }
 
   std::vector<Bytes> script;
+  std::multimap<std::size_t, std::function<void()>> actions;
 };
 
 }  // namespace testing_support
