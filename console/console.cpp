@@ -210,6 +210,10 @@ void Console::ReplaceRecordFile(int channel, const Bytes& bytes) {
   Guarded(Operation::WriteRecord, [&] { files_.ReplaceRecordFile(channel, bytes); });
 }
 
+void Console::HoldFile(const std::string& name) {
+  Guarded(Operation::Open, [&] { files_.Hold(name); });
+}
+
 void Console::OpenTextFile(const std::string& name, int channel, TextMode mode) {
   Guarded(Operation::Open, [&] { files_.OpenTextFile(name, channel, mode); });
 }

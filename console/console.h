@@ -88,6 +88,9 @@ class Console {
   void CloseChannel(int channel);
   void CloseAll();
   void DeleteFile(const std::string& name);
+  // The file's lock held for a screen that changes the file (FileTable::Hold), and let go.
+  void HoldFile(const std::string& name);
+  void ReleaseFile(const std::string& name) { files_.Release(name); }
   // The temporaries a killed run left beside the named file, removed unless another run holds it.
   void RemoveLeftoverTemporaries(const std::string& name) { files_.RemoveLeftoverTemporaries(name); }
   void RenameFile(const std::string& from, const std::string& to);

@@ -210,6 +210,7 @@ FileTable::OpenFile& FileTable::Channel(int channel) {
 // and writes nothing. Where no lock can be made (a read-only folder) nothing can be written
 // either, so the open goes on.
 void FileTable::TakeLock(OpenFile& file) {
+  if (held_.count(file.name) != 0) return;  // held by this run for a whole screen
   const FileLock::Outcome outcome = FileLock::TryTake(folder_, file.name, file.lock);
   if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, file.name);
   if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::LockFileName(file.name));
@@ -384,6 +385,21 @@ void FileTable::Close(int channel) {
 
 void FileTable::CloseAll() {
   while (!open_.empty()) Close(open_.begin()->first);
+}
+
+void FileTable::Hold(const std::string& name) {
+  const std::string fileName = NameOf(PathForNew(name));
+  if (held_.count(fileName) != 0) return;
+  std::optional<FileLock> lock;
+  const FileLock::Outcome outcome = FileLock::TryTake(folder_, fileName, lock);
+  if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, fileName);
+  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::LockFileName(fileName));
+  if (lock) held_.emplace(fileName, std::move(*lock));
+}
+
+void FileTable::Release(const std::string& name) {
+  const std::string path = Resolve(name);
+  if (!path.empty()) held_.erase(NameOf(path));
 }
 
 void FileTable::Delete(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "console/file_lock.h"
 #include "console/output_stream.h"
 #include "console/text.h"
 
@@ -68,6 +69,11 @@ class FileTable {
   void CloseAll();
   bool IsOpen(int channel) const { return open_.count(channel) != 0; }
 
+  // Holds the named file's lock (raising kFileInUse when another run holds it) until Release,
+  // for a screen that reads a file, lets the user change it and writes it back.
+  void Hold(const std::string& name);
+  void Release(const std::string& name);
+
   void Delete(const std::string& name);
   // Removes the temporaries a killed run left of the named file, when no other run holds it.
   void RemoveLeftoverTemporaries(const std::string& name);
@@ -89,6 +95,7 @@ class FileTable {
   std::string DataPath(const std::string& name) const;
   std::string folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
+  std::map<std::string, FileLock> held_;  // by the name as the folder spells it
 };
 
 // Writes bytes to a new file beside path (".<name>.tmp-XXXXXX"), flushes it to the disk and

@@ -29,6 +29,12 @@ constexpr std::array<NamePrompt, kPitcherCount> kNamePrompts = {{
 // asked again, unless typed inside quotes, so that every name reads back as one field.
 void EnterNames(PitcherState& state) {
   console::Console& con = state.con();
+  // One copy of the program at a time changes the names: another is told they are in use.
+  con.HoldFile(kNamesFileName);
+  struct Release {
+    console::Console& con;
+    ~Release() { con.ReleaseFile(kNamesFileName); }
+  } release{con};
   kit::ClearWorkArea(con);
   std::vector<console::Bytes> names;
   for (const NamePrompt& p : kNamePrompts) {
