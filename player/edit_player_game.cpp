@@ -19,9 +19,9 @@ constexpr int kNameField = 1, kLastField = kFormFieldCount - 1;
 constexpr const char* kFieldKeys = "<Enter> Next field     <Up> Previous field     <Esc> Undo the field";
 constexpr const char* kEndKeys = "<Enter> Keep the changes     <Esc> Discard them     <Up> Edit again";
 
-void ShowKeys(console::Console& con, const char* keys) {
+void ShowKeys(console::Console& con, const char* text) {
   kit::ClearRows(con, 23, 23, 1, 80);
-  kit::CenterText(con, 23, keys);
+  kit::CenterText(con, 23, text);
 }
 
 // Edits the buffer from the player's name until Enter (true) or Esc (false) at the prompt that
