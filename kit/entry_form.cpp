@@ -1,5 +1,6 @@
 #include "kit/entry_form.h"
 
+#include "console/key_codes.h"
 #include "kit/field_editor.h"
 #include "kit/screen_helpers.h"
 
@@ -24,11 +25,15 @@ const char* KeyProblem(const Bytes& key) {
   return nullptr;
 }
 
-Bytes StartText(const FixedRecord& record, const FormMemory& memory, const FormField& f, int at,
-                KeyStart keyStart) {
-  if (at == 0) return keyStart == KeyStart::Remembered ? memory.key : record.Trimmed(f.field);
+Bytes& Remembered(FormMemory& memory, int at) {
+  return at == 0 ? memory.key : memory.entries[static_cast<std::size_t>(at)];
+}
+
+Bytes StartText(const FixedRecord& record, FormMemory& memory, const FormField& f, int at,
+                FormMode mode) {
   const Bytes text = record.Trimmed(f.field);
-  return text.empty() ? memory.entries[static_cast<std::size_t>(at)] : text;
+  if (mode == FormMode::Editing) return text;
+  return at == 0 || text.empty() ? Remembered(memory, at) : text;
 }
 
 }  // namespace
@@ -49,22 +54,18 @@ void DrawFormLabels(console::Console& con, const EntryForm& form) {
 }
 
 bool EditFormFields(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
-                    int first, KeyStart keyStart) {
+                    int first, FormMode mode) {
   const int end = static_cast<int>(form.fields.size());
   for (int at = first; at != end;) {
     const FormField& f = form.fields[static_cast<std::size_t>(at)];
-    Bytes text = StartText(record, memory, f, at, keyStart);
+    Bytes text = StartText(record, memory, f, at, mode);
     ui.con.MoveCursor(f.row, f.editColumn);
     const int exitCode = EditField(ui, text, f.editWidth);
-    if (at == 0) {
-      text = console::Upper(text);
-      memory.key = text;
-      if (const char* problem = KeyProblem(text)) {
-        MessageAndWait(ui, problem);
-        return false;
-      }
-    } else {
-      memory.entries[static_cast<std::size_t>(at)] = text;
+    if (at == 0) text = console::Upper(text);
+    if (mode == FormMode::Adding) Remembered(memory, at) = text;
+    if (const char* problem = at == 0 ? KeyProblem(text) : nullptr) {
+      MessageAndWait(ui, problem);
+      return false;
     }
     record.Set(f.field, text);
     at = NextField(form, at, exitCode);
@@ -72,19 +73,26 @@ bool EditFormFields(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemo
   return true;
 }
 
-bool ConfirmEntry(Ui& ui, int blankRow) {
+Confirmation ConfirmEntry(Ui& ui, int blankRow) {
   if (blankRow > 0) ClearRows(ui.con, blankRow, blankRow, 2, 78);
   ClearRows(ui.con, 21, 23, 1, 80);
   CenterText(ui.con, 23, "Is this correct and ready to put in file?  (Y/N)");
   WaitKeyWithClock(ui);
-  return ui.LastKey != "N";
+  if (ui.LastKey == "N") return Confirmation::Again;
+  if (ui.LastKey == console::keys::kEsc) return Confirmation::Leave;
+  return Confirmation::Store;
 }
 
-void FillEntryForm(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
+bool FillEntryForm(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
                    const std::function<void()>& draw, int blankRowAtConfirm) {
   for (;;) {
     draw();
-    if (EditFormFields(ui, form, record, memory) && ConfirmEntry(ui, blankRowAtConfirm)) return;
+    if (!EditFormFields(ui, form, record, memory)) continue;
+    switch (ConfirmEntry(ui, blankRowAtConfirm)) {
+      case Confirmation::Store: return true;
+      case Confirmation::Leave: return false;
+      case Confirmation::Again: break;
+    }
   }
 }
 

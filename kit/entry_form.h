@@ -50,24 +50,30 @@ int NextField(const EntryForm& form, int field, int exitCode);
 // Every label at its row and column.
 void DrawFormLabels(console::Console& con, const EntryForm& form);
 
-// Where the game number's start text comes from: the remembered game number (adding), or the
-// record's own (editing, so that passing over it never changes the record).
-enum class KeyStart { Remembered, FromRecord };
+// How the fields start and what the form remembers. Adding: the game number starts from the
+// remembered one, every other field from its text without trailing blanks or, when that is
+// empty, the remembered entry; every edited text is remembered. Editing: every field starts
+// from the record's own text, a blank field blank, and nothing is remembered, so that passing
+// over a field never changes the record and the next add offers what was typed into an add.
+enum class FormMode { Adding, Editing };
 
 // Edits from form field `first` until a move past the last field (true). False when the game
-// number was refused (empty, or a blank first), after its message. Each other field starts from
-// its text without trailing blanks, or the remembered entry when that is empty; every edited
-// text is remembered and stored into the record.
+// number was refused (empty, or a blank first), after its message. Every edited text is stored
+// into the record.
 bool EditFormFields(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
-                    int first = 0, KeyStart keyStart = KeyStart::Remembered);
+                    int first = 0, FormMode mode = FormMode::Adding);
 
-// Blanks blankRow inside the frame (0: none), clears rows 21 to 23 and asks "Is this correct
-// and ready to put in file?  (Y/N)"; false for N.
-bool ConfirmEntry(Ui& ui, int blankRow);
+// The answer to the confirmation: N types the form again, Esc leaves it with nothing stored,
+// any other key stores the record.
+enum class Confirmation { Store, Again, Leave };
 
-// Draws, edits and confirms until the user accepts; N or a refused game number start the form
-// again from draw.
-void FillEntryForm(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
+// Blanks blankRow inside the frame (0: none), clears rows 21 to 23, asks "Is this correct and
+// ready to put in file?  (Y/N)" and waits for the answer.
+Confirmation ConfirmEntry(Ui& ui, int blankRow);
+
+// Draws, edits and confirms until the user stores (true) or leaves at the confirmation with
+// Esc (false); N or a refused game number start the form again from draw.
+bool FillEntryForm(Ui& ui, const EntryForm& form, FixedRecord& record, FormMemory& memory,
                    const std::function<void()>& draw, int blankRowAtConfirm);
 
 }  // namespace kit

@@ -48,7 +48,9 @@ void StoreRecord(PitcherState& state) {
 }  // namespace
 
 void AddPitchingStats(PitcherState& state) {
-  kit::FillEntryForm(state.ui, kEntryForm, state.buffer, state.memory, [&] { DrawForm(state); }, 0);
+  // Esc at the confirmation leaves the form with nothing stored.
+  const auto draw = [&] { DrawForm(state); };
+  if (!kit::FillEntryForm(state.ui, kEntryForm, state.buffer, state.memory, draw, 0)) return;
   StoreRecord(state);
 }
 

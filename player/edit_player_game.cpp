@@ -15,19 +15,31 @@ namespace keys = console::keys;
 
 constexpr int kNameField = 1, kLastField = kFormFieldCount - 1;
 
+// Row 23 says what the keys do: in the fields, and at the prompt that ends the edit.
+constexpr const char* kFieldKeys = "<Enter> Next field     <Up> Previous field     <Esc> Undo the field";
+constexpr const char* kEndKeys = "<Enter> Keep the changes     <Esc> Discard them     <Up> Edit again";
+
+void ShowKeys(console::Console& con, const char* text) {
+  kit::ClearRows(con, 23, 23, 1, 80);
+  kit::CenterText(con, 23, text);
+}
+
 // Edits the buffer from the player's name until Enter (true) or Esc (false) at the prompt that
-// follows Passed Balls; Up there goes back to Passed Balls.
+// follows Passed Balls; Up there goes back to Passed Balls. Every field starts from the record's
+// own text, and the add form's remembered entries are left as they are.
 bool EditUntilDecided(PlayerState& state) {
   console::Console& con = state.con();
   int first = kNameField;
   for (;;) {
+    ShowKeys(con, kFieldKeys);
     if (!kit::EditFormFields(state.ui, kEntryForm, state.buffer, state.memory, first,
-                             kit::KeyStart::FromRecord)) {
+                             kit::FormMode::Editing)) {
       // A refused game number leaves the record's own; editing starts over from the name.
       first = kNameField;
       continue;
     }
     kit::CenterText(con, 19, ">>> Press ENTER to quit editing <<< ");
+    ShowKeys(con, kEndKeys);
     for (;;) {
       kit::WaitKeyWithClock(state.ui);
       if (state.ui.LastKey == keys::kEnter) return true;
@@ -71,9 +83,10 @@ int EditShownRecord(PlayerState& state, const kit::BrowseStep& shown) {
   if (EditUntilDecided(state) && !WriteBack(state, record))
     kit::MessageAndWait(state.ui, "The season totals would not fit the records - not changed");
   // What the file holds now: the record as written back, or as it was; the view draws it again
-  // on rows cleared of the edited texts.
+  // on rows cleared of the edited texts, and its own keys on row 23.
   state.file->Read(con, record, state.buffer.bytes);
   kit::ClearRows(con, 5, 19, 2, 78);
+  kit::ClearRows(con, 23, 23, 1, 80);
   kit::ShowTitle(con, "  E D I T   P L A Y E R    R E C O R D S  ");
   return PositionOf(*state.file, record);
 }

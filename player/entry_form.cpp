@@ -66,7 +66,9 @@ void AddPlayerGame(PlayerState& state) {
     return;
   }
   TakeLatestTotals(state);
-  kit::FillEntryForm(state.ui, kEntryForm, state.buffer, state.memory, [&] { DrawForm(state); }, 19);
+  // Esc at the confirmation leaves the form with nothing stored.
+  const auto draw = [&] { DrawForm(state); };
+  if (!kit::FillEntryForm(state.ui, kEntryForm, state.buffer, state.memory, draw, 19)) return;
   if (!UpdateTotals(state.buffer)) {
     kit::MessageAndWait(state.ui, "The season totals would not fit the record - game not added");
     return;

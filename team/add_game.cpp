@@ -126,7 +126,9 @@ void AddGameRecord(GameState& state) {
     kit::MessageAndWait(state.ui, "The game file is full - no more records can be added");
     return;
   }
-  kit::FillEntryForm(state.ui, kForm, state.buffer, state.memory, [&] { DrawForm(state); }, 18);
+  // Esc at the confirmation leaves the form with nothing stored.
+  const auto draw = [&] { DrawForm(state); };
+  if (!kit::FillEntryForm(state.ui, kForm, state.buffer, state.memory, draw, 18)) return;
   StoreRecord(state);
 }
 

@@ -99,7 +99,7 @@ TEST_F(EntryFormTest, AnEditingPassStartsTheKeyFromTheRecord) {
   TypeLine("");
   TypeLine("");
   TypeLine("");
-  ASSERT_TRUE(kit::EditFormFields(ui, kTeamLike, record, memory, 1, kit::KeyStart::FromRecord));
+  ASSERT_TRUE(kit::EditFormFields(ui, kTeamLike, record, memory, 1, kit::FormMode::Editing));
   EXPECT_EQ(record.Get(0), "12 ");
   EXPECT_EQ(record.Trimmed(1), "Kim");
 }

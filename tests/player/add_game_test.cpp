@@ -128,7 +128,7 @@ TEST_F(AddGameTest, NStartsAgainAndASecondAddOffersTheEntriesTypedBefore) {
   Skip(12);
   Keys({"Y", "2"});
   Skip(12);
-  Keys({keys::kEsc});
+  Keys({"Y"});
   EXPECT_FALSE(Run());
   const int redrawn = FirstShown("Next Game number is:  1");
   ASSERT_GE(redrawn, 0);
@@ -143,16 +143,20 @@ TEST_F(AddGameTest, NStartsAgainAndASecondAddOffersTheEntriesTypedBefore) {
   EXPECT_EQ(RecordOf(file, 2).Get(BattingAverage), " .33");
 }
 
-TEST_F(AddGameTest, EveryAnswerButNSaves) {
-  for (const Bytes& answer : {keys::kEsc, Bytes("Y"), Bytes("q"), keys::kEnter}) {
+TEST_F(AddGameTest, EveryAnswerButNOrEscSaves) {
+  const struct {
+    Bytes answer;
+    std::size_t stored;
+  } cases[] = {{keys::kEsc, 0}, {"Y", 1}, {"q", 1}, {keys::kEnter, 1}, {"n", 0}};
+  for (const auto& c : cases) {
     Restart();
     data.Write(FileOf(8), "");
     Select(8);
     Keys({"2", "9", keys::kEnter});
     Skip(11);
-    Keys({answer});
+    Keys({c.answer});
     EXPECT_FALSE(Run());
-    EXPECT_EQ(ReadPosition(8).size(), std::size_t{kPlayerRecordLength}) << answer;
+    EXPECT_EQ(ReadPosition(8).size(), c.stored * kPlayerRecordLength) << c.answer;
   }
 }
 

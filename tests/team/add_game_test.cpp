@@ -178,12 +178,12 @@ TEST_F(AddGameTest, NStartsTheFormOverWithTheValuesEntered) {
   EXPECT_EQ(GameRecord{file}.Get(GameDate), "Jun 6   ");
 }
 
-TEST_F(AddGameTest, AnyAnswerButNStoresTheRecord) {
+TEST_F(AddGameTest, AnyAnswerButNOrEscStoresTheRecord) {
   // Letters come upper-cased, so "n" is N too.
   const struct {
     Bytes answer;
     std::size_t stored;
-  } cases[] = {{"Y", 1}, {keys::kEnter, 1}, {keys::kEsc, 1}, {"7", 1}, {"n", 0}, {"N", 0}};
+  } cases[] = {{"Y", 1}, {keys::kEnter, 1}, {keys::kEsc, 0}, {"7", 1}, {"n", 0}, {"N", 0}};
   for (const auto& c : cases) {
     data.Write("DralGame.DAT", "");
     con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
