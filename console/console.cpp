@@ -210,6 +210,10 @@ void Console::ReplaceRecordFile(int channel, const Bytes& bytes) {
   Guarded(Operation::WriteRecord, [&] { files_.ReplaceRecordFile(channel, bytes); });
 }
 
+void Console::EnsureWritable(int channel) {
+  Guarded(Operation::WriteRecord, [&] { files_.EnsureWritable(channel); });
+}
+
 void Console::HoldFile(const std::string& name) {
   Guarded(Operation::Open, [&] { files_.Hold(name); });
 }

@@ -81,6 +81,8 @@ class Console {
   // The records of the file in one read; of a longer file, the first maxRecords.
   Bytes ReadAllRecords(int channel, int maxRecords = INT32_MAX);
   void SyncFile(int channel);
+  // FileTable::EnsureWritable, as a write: a write-protected file is reported and retried.
+  void EnsureWritable(int channel);
   // The whole record file replaced atomically (FileTable::ReplaceRecordFile).
   void ReplaceRecordFile(int channel, const Bytes& bytes);
   void OpenTextFile(const std::string& name, int channel, TextMode mode);

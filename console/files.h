@@ -51,6 +51,9 @@ class FileTable {
   bool IsReadOnly(int channel);
   // Flushes a record file to the disk.
   void Sync(int channel);
+  // A record file about to be replaced by other means (a rename over it): write-protected
+  // (kPermissionDenied) unless it can be written.
+  void EnsureWritable(int channel) { MakeWritable(Channel(channel)); }
   // A record file that has grown past length is cut back to it (a write taken back).
   void CutBackTo(int channel, int32_t length);
   // Replaces the whole record file open on channel with bytes: a new file beside it, flushed,

@@ -89,6 +89,8 @@ void DeleteMarkedRecords(GameState& state) {
     kit::MessageAndWait(state.ui, "Too many records to filter - nothing was deleted");
     return;
   }
+  // A game file the user has write-protected is not replaced until they take the protection off.
+  con.EnsureWritable(kGameChannel);
   kit::ClearWorkArea(con);
   const int kept = CopyUnmarked(state);
   con.MoveCursor(10, 20);

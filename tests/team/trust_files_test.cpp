@@ -137,4 +137,27 @@ TEST_F(TeamTrustTest, AJournalThatIsNotWholeIsKeptAsideNotDeleted) {
   EXPECT_EQ(data.Read("DralGame.DAT").size(), 2u * team::kGameRecordLength);
 }
 
+// A game file the user made read-only (in a writable folder) is not replaced by a purge: the
+// purge is answered as write-protected, and goes through once the protection is off.
+TEST_F(TeamTrustTest, APurgeLeavesAReadOnlyGameFileAlone) {
+  WriteGames({Game("1"), Game("2", {}, '*')});
+  WriteTotals(kZeroTotalsLine);
+  const Bytes games = data.Read("DralGame.DAT");
+  ASSERT_EQ(chmod(data.File("DralGame.DAT").c_str(), 0444), 0);
+  Keys({"5", keys::kEnter, "z"});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(KeysTyped(), 22), MessageRow("Disk is write-protected - change disk and"));
+  EXPECT_EQ(data.Read("DralGame.DAT"), games);
+  EXPECT_FALSE(data.Exists("DralGame.BAK"));
+  EXPECT_FALSE(data.Exists("DraFILT.DAT"));
+
+  Restart();
+  Keys({"5", keys::kEnter});
+  Then([&] { chmod(data.File("DralGame.DAT").c_str(), 0644); });
+  Keys({"z", "z"});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(data.Read("DralGame.DAT"), GameFile({Game("1")}));
+  EXPECT_EQ(data.Read("DralGame.BAK"), games);
+}
+
 }  // namespace
