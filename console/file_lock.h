@@ -1,8 +1,11 @@
 #pragma once
-// The mark that one program run holds a data file of the folder: an exclusive advisory lock on
-// "<file name>.lock" beside it. A lock on the data file itself would not follow the file when a
-// rewrite renames a new file into its place. The lock goes with the process, however it ends;
-// the lock file itself stays and means nothing while no one holds it.
+// The mark that one program run holds a data file of the folder. Every lock of a folder lives
+// in one hidden file, ".dral-locks": a lock of the open-file-description kind on one byte of
+// it, the byte chosen from the data file's name (letter case aside), so that the programs and
+// dralstat agree on it without a table. A lock on the data file itself would not follow the
+// file when a rewrite renames a new file into its place. The lock goes with the process,
+// however it ends; the file itself stays, empty, and means nothing while no one holds a lock.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,7 +29,9 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
-  static std::string LockFileName(const std::string& fileName) { return fileName + ".lock"; }
+  static constexpr const char* kLockFileName = ".dral-locks";
+  // The byte of the lock file that stands for the data file.
+  static int64_t ByteFor(const std::string& fileName);
 
  private:
   explicit FileLock(int fd) : fd_(fd) {}

@@ -213,7 +213,7 @@ void FileTable::TakeLock(OpenFile& file) {
   if (held_.count(file.name) != 0) return;  // held by this run for a whole screen
   const FileLock::Outcome outcome = FileLock::TryTake(folder_, file.name, file.lock);
   if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, file.name);
-  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::LockFileName(file.name));
+  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::kLockFileName);
   // Held by this run now: no one else can be writing a new version of the file.
   if (outcome == FileLock::Outcome::Taken) RemoveTemporariesOf(DirectoryOf(file.path), NameOf(file.path));
 }
@@ -393,7 +393,7 @@ void FileTable::Hold(const std::string& name) {
   std::optional<FileLock> lock;
   const FileLock::Outcome outcome = FileLock::TryTake(folder_, fileName, lock);
   if (outcome == FileLock::Outcome::HeldElsewhere) RaiseAbout(kFileInUse, fileName);
-  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::LockFileName(fileName));
+  if (outcome == FileLock::Outcome::NotRegular) RaiseAbout(kNotRegularFile, FileLock::kLockFileName);
   if (lock) held_.emplace(fileName, std::move(*lock));
 }
 

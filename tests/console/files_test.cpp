@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/errors.h"
+#include "console/file_lock.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -183,20 +186,49 @@ TEST_F(FilesTest, WhatIsNotARegularFileIsRefusedByName) {
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// A lock file's name is never followed: a link there could make the program create a file
+// The lock file's name is never followed: a link there could make the program create a file
 // anywhere the user may write.
 TEST_F(FilesTest, ALockFileThatIsALinkIsRefusedAndNothingIsCreated) {
   testing_support::TempFolder outside;
-  ASSERT_EQ(symlink(outside.File("made").c_str(), data.File("DralGame.DAT.lock").c_str()), 0);
+  ASSERT_EQ(symlink(outside.File("made").c_str(), data.File(".dral-locks").c_str()), 0);
   try {
     con->OpenRecordFile("DralGame.DAT", 1, 130);
     ADD_FAILURE() << "opened";
   } catch (const console::BasicError& e) {
     EXPECT_EQ(e.number, console::kNotRegularFile);
-    EXPECT_EQ(e.file, "DralGame.DAT.lock");
+    EXPECT_EQ(e.file, ".dral-locks");
   }
   EXPECT_FALSE(outside.Exists("made"));
   EXPECT_FALSE(data.Exists("DralGame.DAT"));
+}
+
+// Every lock of the folder is a byte of one hidden file; none stands beside the data files.
+TEST_F(FilesTest, LocksLiveInOneHiddenFile) {
+  std::optional<console::FileLock> game, again, catcher;
+  using Outcome = console::FileLock::Outcome;
+  EXPECT_EQ(console::FileLock::TryTake(data.path(), "DralGame.DAT", game), Outcome::Taken);
+  EXPECT_EQ(console::FileLock::TryTake(data.path(), "DRALGAME.DAT", again), Outcome::HeldElsewhere);
+  EXPECT_EQ(console::FileLock::TryTake(data.path(), "Catcher.Ran", catcher), Outcome::Taken);
+  game.reset();
+  EXPECT_EQ(console::FileLock::TryTake(data.path(), "DralGame.DAT", again), Outcome::Taken);
+  EXPECT_EQ(data.Names(), std::vector<std::string>{});
+  EXPECT_TRUE(data.Exists(".dral-locks"));
+}
+
+// An earlier version's "<file>.lock": held by a run of it, the file is in use; left empty and
+// unheld, it is removed. A user's file of that name with something in it stays.
+TEST_F(FilesTest, AnEarlierVersionsLockFileIsHonouredThenRemoved) {
+  data.Write("DralGame.DAT.lock", "");
+  data.Write("Catcher.Ran.lock", "my notes");
+  const int fd = open(data.File("DralGame.DAT.lock").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(ErrorOf([&] { con->OpenRecordFile("DralGame.DAT", 1, 130); }), console::kFileInUse);
+  close(fd);
+  con->OpenRecordFile("DralGame.DAT", 1, 130);
+  con->OpenRecordFile("Catcher.Ran", 2, 112);
+  EXPECT_FALSE(data.Exists("DralGame.DAT.lock"));
+  EXPECT_EQ(data.Read("Catcher.Ran.lock"), "my notes");
 }
 
 // A data file may be a link to a file of the folder (that file is then read and written, the

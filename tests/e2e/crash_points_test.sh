@@ -21,11 +21,12 @@ fresh_server() {
   sock="$base_sock-$runs"
 }
 
-# The data files of a folder as "name hash" lines, lock files aside.
+# The data files of a folder as "name hash" lines, lock files aside; hidden names included,
+# so that a temporary left behind is seen.
 state() {
-  (cd "$1" && for f in *; do
+  (cd "$1" && shopt -s dotglob nullglob && for f in *; do
     [ -e "$f" ] || continue
-    case "$f" in *.lock) continue ;; esac
+    case "$f" in *.lock | .dral-locks) continue ;; esac
     echo "$f $(sha1sum < "$f" | cut -c1-40)"
   done)
 }

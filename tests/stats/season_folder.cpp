@@ -137,7 +137,7 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support:
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
     // Lock files stay once made and mean nothing while no one holds them.
-    if (name.ends_with(".lock")) continue;
+    if (name == ".dral-locks") continue;
     files.emplace_back(name, entry.is_regular_file() ? folder.Read(name) : "<folder>");
   }
   std::sort(files.begin(), files.end());

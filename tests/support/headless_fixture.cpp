@@ -1,5 +1,7 @@
 #include "support/headless_fixture.h"
 
+#include "console/file_lock.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,7 +47,7 @@ std::vector<std::string> TempFolder::Names() const {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(path_)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() < 5 || name.compare(name.size() - 5, 5, ".lock") != 0) names.push_back(name);
+    if (name != console::FileLock::kLockFileName) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

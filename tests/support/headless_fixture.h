@@ -24,7 +24,7 @@ class TempFolder {
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
-  // The names of the folder's files in byte order, the programs' lock files ("*.lock") aside.
+  // The names of the folder's files in byte order, the programs' lock file aside.
   std::vector<std::string> Names() const;
 
  private:
