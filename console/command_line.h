@@ -1,0 +1,25 @@
+#pragma once
+// What a full-screen program answers on the command line before it takes the terminal: its
+// help and version on standard output, a usage line on standard error for anything else. No
+// file is touched and no terminal needed.
+#include <optional>
+#include <ostream>
+
+namespace console {
+
+struct ProgramAbout {
+  const char* name;
+  // The text of --help after the usage line: what the program keeps and where, its keys and
+  // its environment.
+  const char* help;
+};
+
+// The version the programs were built as.
+const char* ProgramVersion();
+
+// nullopt when the program is to run (no arguments); otherwise the exit status, the answer
+// written: 0 for --help or --version, 2 for an unknown option or argument.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramAbout& about,
+                                     std::ostream& out, std::ostream& err);
+
+}  // namespace console

@@ -1,0 +1,30 @@
+#include "pitcher/about.h"
+
+namespace pitcher {
+
+const console::ProgramAbout kAbout = {
+    "DralPtch",
+    "DralPtch keeps the game figures of up to six numbered pitchers, one file per\n"
+    "pitcher in the folder it is started in, and runs full screen on an 80x25\n"
+    "terminal:\n"
+    "  Pitcher1.Ran ... Pitcher6.Ran   one record per game, with the running totals\n"
+    "  DralPtch.seq                    the six pitchers' names\n"
+    "\n"
+    "Keys:\n"
+    "  1-8                      choose on the main menu (1 names the pitchers,\n"
+    "                           2 selects one)\n"
+    "  Enter, Up, Down          move between the fields of a form\n"
+    "  Y, N, Esc                at \"Is this correct ...\": store the game, start the\n"
+    "                           form again, or leave without storing\n"
+    "  PgUp, PgDn, P            the previous and next game, print it\n"
+    "  Esc                      leave a screen; on the main menu, end the program\n"
+    "\n"
+    "Environment:\n"
+    "  DRAL_PRINTER  where printouts go. Unset: appended to PRINTER.TXT in the data\n"
+    "                folder. A path: a file or a printer device such as /dev/usb/lp0.\n"
+    "                \"|command\": each printout piped to the command, e.g. \"|lp\".\n"
+    "\n"
+    "See also DralGame, DralPlyr, dralstat, and man DralPtch.\n",
+};
+
+}  // namespace pitcher

@@ -1,0 +1,30 @@
+#include "player/about.h"
+
+namespace player {
+
+const console::ProgramAbout kAbout = {
+    "DralPlyr",
+    "DralPlyr keeps each player's game figures by fielding position, one file per\n"
+    "position in the folder it is started in, and runs full screen on an 80x25\n"
+    "terminal:\n"
+    "  Pitcher.Ran, Catcher.Ran, FirstBas.Ran, SecndBas.Ran, ThirdBas.Ran,\n"
+    "  ShrtStop.Ran, LftField.Ran, CentrFld.Ran, RightFld.Ran, Utility1.Ran,\n"
+    "  Utility2.Ran, Utility3.Ran   one record per game, with the running totals\n"
+    "\n"
+    "Keys:\n"
+    "  1-7                      choose on the main menu (1 selects a position first)\n"
+    "  Enter, Up, Down          move between the fields of a form\n"
+    "  Y, N, Esc                at \"Is this correct ...\": store the game, start the\n"
+    "                           form again, or leave without storing\n"
+    "  PgUp, PgDn, E, P         the previous and next game, edit it, print it\n"
+    "  Esc                      leave a screen; on the main menu, end the program\n"
+    "\n"
+    "Environment:\n"
+    "  DRAL_PRINTER  where printouts go. Unset: appended to PRINTER.TXT in the data\n"
+    "                folder. A path: a file or a printer device such as /dev/usb/lp0.\n"
+    "                \"|command\": each printout piped to the command, e.g. \"|lp\".\n"
+    "\n"
+    "See also DralGame, DralPtch, dralstat, and man DralPlyr.\n",
+};
+
+}  // namespace player

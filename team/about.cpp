@@ -1,0 +1,29 @@
+#include "team/about.h"
+
+namespace team {
+
+const console::ProgramAbout kAbout = {
+    "DralGame",
+    "DralGame keeps the team's season, one record per game, in the folder it is\n"
+    "started in, and runs full screen on an 80x25 terminal:\n"
+    "  DralGame.DAT   the game records (scores, innings, at-bats, hits, runs, ...)\n"
+    "  DralGame.seq   the season totals, with the batting and earned-run averages\n"
+    "  DralGame.BAK   the game file as it was before the last purge\n"
+    "\n"
+    "Keys:\n"
+    "  1-9 or the letter shown  choose on the main menu (1 posts a game)\n"
+    "  Enter, Up, Down          move between the fields of a form\n"
+    "  Y, N, Esc                at \"Is this correct ...\": store the game, start the\n"
+    "                           form again, or leave without storing\n"
+    "  PgUp, PgDn               the previous and next game when viewing\n"
+    "  Esc                      leave a screen; on the main menu, end the program\n"
+    "\n"
+    "Environment:\n"
+    "  DRAL_PRINTER  where printouts go. Unset: appended to PRINTER.TXT in the data\n"
+    "                folder. A path: a file or a printer device such as /dev/usb/lp0.\n"
+    "                \"|command\": each printout piped to the command, e.g. \"|lp\".\n"
+    "\n"
+    "See also DralPlyr, DralPtch, dralstat, and man DralGame.\n",
+};
+
+}  // namespace team
