@@ -73,6 +73,20 @@ Bytes PrintedReal(float value) {
   return (body[0] == '-' ? "" : " ") + body + " ";
 }
 
+Bytes RealFieldText(float value, std::size_t width) {
+  Bytes body = RealDigits(value);
+  if (value != 0.0f && std::isfinite(value)) {
+    Bytes digits;
+    int exponent = 0;
+    SignificantDigits(value, digits, exponent);
+    // Below .1 once rounded to seven digits: the first significant digit stands two or more
+    // places after the point.
+    if (exponent < -1) body = (value < 0 ? "-" : "") + PlainForm(digits, exponent);
+  }
+  const Bytes text = (body[0] == '-' ? "" : " ") + body;
+  return text.substr(0, width);
+}
+
 namespace {
 
 bool IsIgnoredInNumber(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
