@@ -53,24 +53,38 @@ Bytes ExponentForm(const Bytes& digits, int exponent) {
   return mantissa.append(buf);
 }
 
+// The seven-digit form of a real other than 0: plain when it has at most 7 digits before the
+// point and its last significant digit at most 7 places after it, else with an exponent.
+// belowATenthPlain keeps the plain form, whatever its places, for a value below .1 once rounded
+// to seven digits: one whose first significant digit stands two or more places after the point.
+Bytes NonZeroDigits(float value, bool belowATenthPlain) {
+  Bytes digits;
+  int exponent = 0;
+  SignificantDigits(value, digits, exponent);
+  const int placesAfterPoint = static_cast<int>(digits.size()) - 1 - exponent;
+  const bool plain = (exponent + 1 <= 7 && placesAfterPoint <= 7) || (belowATenthPlain && exponent < -1);
+  Bytes body = plain ? PlainForm(digits, exponent) : ExponentForm(digits, exponent);
+  return value < 0 ? "-" + body : body;
+}
+
 }  // namespace
 
 Bytes RealDigits(float value) {
   // No computation of the programs yields infinity or NaN; should one arrive, it is not a
   // number any reader could take back, so it is written as 0.
   if (value == 0.0f || !std::isfinite(value)) return "0";
-  Bytes digits;
-  int exponent = 0;
-  SignificantDigits(value, digits, exponent);
-  const int placesAfterPoint = static_cast<int>(digits.size()) - 1 - exponent;
-  const bool plain = exponent + 1 <= 7 && placesAfterPoint <= 7;
-  Bytes body = plain ? PlainForm(digits, exponent) : ExponentForm(digits, exponent);
-  return value < 0 ? "-" + body : body;
+  return NonZeroDigits(value, false);
 }
 
 Bytes PrintedReal(float value) {
   Bytes body = RealDigits(value);
   return (body[0] == '-' ? "" : " ") + body + " ";
+}
+
+Bytes RealFieldText(float value, std::size_t width) {
+  const Bytes body = value == 0.0f || !std::isfinite(value) ? Bytes("0") : NonZeroDigits(value, true);
+  const Bytes text = (body[0] == '-' ? "" : " ") + body;
+  return text.substr(0, width);
 }
 
 namespace {

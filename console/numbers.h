@@ -1,5 +1,6 @@
 #pragma once
 // Number forms shared by the screen, the printer and text files, and the conversions back.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,11 @@ Bytes PrintedInteger(int value);
 Bytes RealDigits(float value);
 // The written form of a real: sign position, RealDigits, trailing blank.
 Bytes PrintedReal(float value);
+// A real as a fixed-width field of a record holds it: the sign position and RealDigits, cut to
+// width characters, except that a value below .1 is given in plain decimal even where RealDigits
+// would turn to an exponent, so that the cut keeps its leading places (.0333333 gives " .03",
+// -.0101 "-.01", .001 " .00"). From .1 up, and for 0, the characters of RealDigits.
+Bytes RealFieldText(float value, std::size_t width);
 
 // The number the text begins with; blanks, tabs, CR and LF inside it are ignored; 0 when none.
 double NumberValue(std::string_view text);

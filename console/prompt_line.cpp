@@ -1,5 +1,6 @@
 #include "console/prompt_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -13,42 +14,102 @@ namespace {
 // The longest line a prompt takes; a key beyond it is refused with the bell.
 constexpr std::size_t kMaxLine = 255;
 constexpr unsigned char kEnter = 13, kBackspace = 8, kCtrlBackspace = 127;
+// The programs write on rows 1 to 23 only: rows 24 and 25 stay blank, and a line ended on row
+// 24 would scroll the screen.
+constexpr int kLastRow = 23;
+constexpr std::string_view kRedo = "Redo from start";
 
 struct Place {
   int row, column;
 };
 
-Bytes ReadLine(Console& con) {
-  Bytes line;
-  std::vector<Place> echoed;  // where each character of the line stands on the screen
+// A cell the prompt has written over, and the character that stood in it.
+struct Covered {
+  Place place;
+  char under;
+};
+
+char CharAt(Console& con, Place p) { return static_cast<char>(con.screen().At(p.row, p.column).ch); }
+
+void PutBack(Console& con, const Covered& cell) {
+  con.MoveCursor(cell.place.row, cell.place.column);
+  con.WriteText(Bytes(1, cell.under));
+}
+
+// Where the next character written goes: at the cursor, or in column 1 of the next row when the
+// cursor waits past the end of its row (of the last row itself, which has none below it).
+Place NextCell(Console& con) {
+  if (con.screen().Column() > Screen::kCols) return {std::min(con.CursorRow() + 1, Screen::kRows), 1};
+  return {con.CursorRow(), con.screen().Column()};
+}
+
+struct TypedLine {
+  Bytes text;
+  std::vector<Covered> echoed;  // each character's cell, in the order typed
+};
+
+// The line typed until Enter, echoed from the cursor on; the echo may run on across rows up to
+// the end of lastRow, and a key that would go further is refused with the bell.
+TypedLine ReadLine(Console& con, int lastRow) {
+  TypedLine line;
   for (;;) {
     // No clock is kept while a line is typed: the wait sleeps until a key comes.
     const Bytes key = con.WaitKey(60000);
     if (key.size() != 1) continue;  // no key yet, or an extended key, which a line has no use for
     const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kEnter) {
-      con.EndLine();
-      return line;
-    }
+    if (c == kEnter) return line;
     if (c == kBackspace || c == kCtrlBackspace) {
-      if (line.empty()) continue;
-      const Place last = echoed.back();
-      line.pop_back();
-      echoed.pop_back();
-      con.MoveCursor(last.row, last.column);
-      con.WriteText(" ");
-      con.MoveCursor(last.row, last.column);
+      if (line.text.empty()) continue;
+      const Covered last = line.echoed.back();
+      line.text.pop_back();
+      line.echoed.pop_back();
+      PutBack(con, last);
+      con.MoveCursor(last.place.row, last.place.column);
       continue;
     }
     if (c < 32) continue;
-    if (line.size() >= kMaxLine) {
+    const Place at = NextCell(con);
+    if (line.text.size() >= kMaxLine || at.row > lastRow) {
       con.Beep();
       continue;
     }
+    line.echoed.push_back({at, CharAt(con, at)});
     con.WriteText(key);
-    line += key;
-    echoed.push_back({con.CursorRow(), con.screen().Column() - 1});
+    line.text += key;
   }
+}
+
+// "Redo from start" while it is shown, with what it covers.
+class RedoMessage {
+ public:
+  void Show(Console& con, Place at) {
+    Hide(con, {});
+    for (int i = 0; i < static_cast<int>(kRedo.size()); ++i) {
+      const Place cell{at.row, at.column + i};
+      covered_.push_back({cell, CharAt(con, cell)});
+    }
+    con.MoveCursor(at.row, at.column);
+    con.WriteText(kRedo);
+  }
+  // Puts back what the message covered, except in the cells an answer's echo now holds.
+  void Hide(Console& con, const std::vector<Covered>& echo) {
+    for (const Covered& cell : covered_) {
+      const bool echoed = std::any_of(echo.begin(), echo.end(), [&](const Covered& e) {
+        return e.place.row == cell.place.row && e.place.column == cell.place.column;
+      });
+      if (!echoed) PutBack(con, cell);
+    }
+    covered_.clear();
+  }
+
+ private:
+  std::vector<Covered> covered_;
+};
+
+// The row of "Redo from start" when the caller names none: the row below the answer's, or the
+// row above it when the row below is not one the programs write.
+int MessageRowFor(int answerRow) {
+  return answerRow < kLastRow ? answerRow + 1 : std::min(answerRow - 1, kLastRow);
 }
 
 std::optional<Bytes> TextValue(std::string_view line, bool quoteRefused) {
@@ -118,25 +179,36 @@ void BlankRestOfRow(Console& con) {
 
 }  // namespace
 
-Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind) {
+Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind, int messageRow) {
   const bool wasVisible = con.screen().cursorVisible;
   con.SetCursor(true);
-  for (;;) {
+  const Place start = NextCell(con);
+  const int messageColumn = std::min(start.column, Screen::kCols - static_cast<int>(kRedo.size()) + 1);
+  RedoMessage redo;
+  for (bool again = false;; again = true) {
+    if (again) con.MoveCursor(start.row, start.column);
     BlankRestOfRow(con);
     con.WriteText(Bytes(prompt) + "? ");
-    const Bytes line = ReadLine(con);
-    const std::optional<Bytes> value =
-        kind == PromptKind::Number ? NumberText(line) : TextValue(line, kind == PromptKind::Field);
+    const int answerRow = NextCell(con).row;
+    const TypedLine line = ReadLine(con, std::max(kLastRow, answerRow));
+    const std::optional<Bytes> value = kind == PromptKind::Number
+                                           ? NumberText(line.text)
+                                           : TextValue(line.text, kind == PromptKind::Field);
     if (value) {
+      const int endRow = con.CursorRow();
+      redo.Hide(con, line.echoed);
+      con.MoveCursor(std::min(endRow + 1, Screen::kRows), 1);
       con.SetCursor(wasVisible);
       return *value;
     }
-    con.WriteText("Redo from start", true);
+    // The refused answer goes, and whatever its echo covered comes back.
+    for (auto cell = line.echoed.rbegin(); cell != line.echoed.rend(); ++cell) PutBack(con, *cell);
+    redo.Show(con, {messageRow != kRowBelowPrompt ? messageRow : MessageRowFor(answerRow), messageColumn});
   }
 }
 
-double PromptNumber(Console& con, std::string_view prompt) {
-  return NumberValue(PromptLine(con, prompt, PromptKind::Number));
+double PromptNumber(Console& con, std::string_view prompt, int messageRow) {
+  return NumberValue(PromptLine(con, prompt, PromptKind::Number, messageRow));
 }
 
 }  // namespace console

@@ -1,6 +1,6 @@
 #pragma once
 // The line prompt: the prompt, "? ", a typed line with echo and Backspace, Enter; answers that
-// do not fit are met with "Redo from start" and the same prompt again.
+// do not fit are met with "Redo from start" and the same prompt again, in the same place.
 #include <string_view>
 
 #include "console/console.h"
@@ -15,9 +15,21 @@ enum class PromptKind { Text, Number, Field };
 // characters typed ("" for an empty line); NumberValue reads it. Field: as Text, and an
 // answer not in quotes may hold no double quote either, so that the text is written to a
 // delimited file and read back as one field.
-Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind = PromptKind::Text);
+//
+// The prompt is written at the cursor and, after a refused answer, asked again at that same
+// place, the old answer blanked. "Redo from start" stands meanwhile on messageRow, under the
+// prompt's first column; with kRowBelowPrompt, on the row below the one the answer is typed on,
+// except that an answer on row 23 has it on row 22 and one on row 24 or 25 on row 23, so that it
+// stays on the rows 1 to 23 the programs write. A good answer takes the message away again,
+// putting back what it covered, and leaves the cursor in column 1 of the row below the answer.
+// The typed line may run on across rows, but never past the end of row 23 (of the answer's own
+// row, when that is 24 or 25), so that the screen never scrolls; what a refused line covered
+// comes back.
+inline constexpr int kRowBelowPrompt = 0;
+Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind = PromptKind::Text,
+                 int messageRow = kRowBelowPrompt);
 
 // PromptLine for a number, as its value; an empty line gives 0.
-double PromptNumber(Console& con, std::string_view prompt);
+double PromptNumber(Console& con, std::string_view prompt, int messageRow = kRowBelowPrompt);
 
 }  // namespace console

@@ -18,12 +18,11 @@ constexpr std::array<kit::TotalPair, 10> kTotalPairs = {{
     {TotalWalks, WalksReceived},
 }};
 
-// A ratio in the single-precision text form (sign position, digits, no zero before the point),
-// 0 when there is no at-bat to divide by.
-console::Bytes RatioText(double part, double atBats) {
+// A ratio in the single-precision text form (sign position, digits, no zero before the point)
+// cut to the field, 0 when there is no at-bat to divide by.
+console::Bytes RatioText(double part, double atBats, int width) {
   const float ratio = atBats == 0 ? 0.0f : static_cast<float>(part / atBats);
-  const console::Bytes printed = console::PrintedReal(ratio);
-  return printed.substr(0, printed.size() - 1);
+  return console::RealFieldText(ratio, static_cast<std::size_t>(width));
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ bool UpdateTotals(PlayerRecord& record) {
   }
   after.Set(TotalBases, *basesText);
   const double atBats = after.Value(TotalAtBats);
-  after.Set(SluggingPercent, RatioText(after.Value(TotalBases), atBats));
-  after.Set(BattingAverage, RatioText(after.Value(TotalHits), atBats));
+  after.Set(SluggingPercent, RatioText(after.Value(TotalBases), atBats, after.Width(SluggingPercent)));
+  after.Set(BattingAverage, RatioText(after.Value(TotalHits), atBats, after.Width(BattingAverage)));
   return true;
 }
 

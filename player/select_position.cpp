@@ -38,7 +38,10 @@ void SelectPosition(PlayerState& state) {
     kit::WriteAt(con, kFirstChoiceRow + static_cast<int>(i), kChoiceColumn, kChoices[i]);
   con.MoveCursor(19, kChoiceColumn);
   con.SetCursor(true);
-  const double typed = console::RoundHalfEven(console::PromptNumber(con, " SELECT POSITION NUMBER:"));
+  // The prompt stands on the work area's last row: a refused answer is told so on the first row
+  // below the frame.
+  const double typed =
+      console::RoundHalfEven(console::PromptNumber(con, " SELECT POSITION NUMBER:", kit::kMessageTop));
   // Outside 1 to 12 there is no position file: the current position stays open as it was.
   if (!(typed >= 1 && typed <= kPositionCount)) {
     kit::MessageAndWait(state.ui, "Position number must be 1 - 12");

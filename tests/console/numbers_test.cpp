@@ -48,6 +48,42 @@ TEST(RealForms, SevenSignificantDigitsPlainOrExponent) {
   EXPECT_EQ(console::PrintedReal(-1.5f), "-1.5 ");
 }
 
+TEST(RealForms, AFieldKeepsPlainDecimalBelowATenthAndTodaysCharactersFromATenthUp) {
+  const struct {
+    float value;
+    const char* field;
+  } cases[] = {
+      {1.0f / 30.0f, " .03"},     // RealDigits: 3.333333E-02
+      {0.0999f, " .09"},          // RealDigits: .0999
+      {0.09876543f, " .09"},      // RealDigits: 9.876543E-02
+      {0.09999999f, " .09"},      // the float just below .1
+      {0.1f, " .1"},
+      {0.1010101f, " .10"},
+      {1.0f / 3.0f, " .33"},
+      {1.25f, " 1.2"},
+      {1.0f, " 1"},
+      {999.0f, " 999"},
+      {12345678.0f, " 1.2"},      // exponent form from 10 million up, as RealDigits
+      {0.0f, " 0"},
+      {-0.0f, " 0"},
+      {-1.0f / 30.0f, "-.03"},
+      {-0.0101f, "-.01"},
+      {-0.5f, "-.5"},
+      {0.001f, " .00"},           // too small for the field: its places are all zeros
+      {1e-30f, " .00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(console::RealFieldText(c.value, 4), c.field) << c.value;
+  // Wider fields take more places, never an exponent, below .1.
+  EXPECT_EQ(console::RealFieldText(1.0f / 30.0f, 12), " .03333334");
+  EXPECT_EQ(console::RealFieldText(1.234e-5f, 12), " .00001234");
+  EXPECT_EQ(console::RealFieldText(1.234e-9f, 20), " .000000001234");
+  // From .1 up the characters are those of the written form without its trailing blank.
+  for (float v : {0.1f, 0.25f, 1.0f / 3.0f, 2.0f / 3.0f, 1.5f, 100.0f, 1234567.0f, 12345678.0f, 1e10f, -0.25f, -1234.5f}) {
+    const Bytes printed = console::PrintedReal(v);
+    EXPECT_EQ(console::RealFieldText(v, 20), printed.substr(0, printed.size() - 1)) << v;
+  }
+}
+
 TEST(NumberValue, ReadsTheLeadingNumber) {
   const struct {
     const char* text;

@@ -86,20 +86,136 @@ const std::vector<AnswerCase> kRefused = {
 
 class RefusedAnswers : public PromptLineTest, public testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(RefusedAnswers, RedoFromStartThenAskAgain) {
+TEST_P(RefusedAnswers, RedoFromStartThenAskAgainInThePromptsPlace) {
   const AnswerCase& c = GetParam();
+  con->MoveCursor(7, 20);
+  TypeLines({c.typed});
+  EXPECT_THROW(console::PromptLine(*con, "Q", c.kind), console::ScriptExhausted);
+  // Waiting for the next answer: the prompt in its place, the message under it.
+  EXPECT_EQ(Row(7), std::string(19, ' ') + "Q?");
+  EXPECT_EQ(Row(8), std::string(19, ' ') + "Redo from start");
+  EXPECT_EQ(Row(9), "");
+  EXPECT_EQ(con->CursorRow(), 7);
+  EXPECT_EQ(con->CursorColumn(), 23);
+
+  con->ClearScreen();
   con->MoveCursor(7, 20);
   TypeLines({c.typed, "7"});
   EXPECT_EQ(console::PromptLine(*con, "Q", c.kind), "7");
-  EXPECT_EQ(At(7, 20, 3), "Q? ");
-  EXPECT_EQ(Row(8), "Redo from start");
-  EXPECT_EQ(Row(9), "Q? 7");
-  EXPECT_EQ(con->CursorRow(), 10);
+  EXPECT_EQ(Row(7), std::string(19, ' ') + "Q? 7");
+  EXPECT_EQ(Row(8), "");  // the message goes with a good answer
+  EXPECT_EQ(con->CursorRow(), 8);
   EXPECT_EQ(con->CursorColumn(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedAnswers, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// Every row marked, so that a scroll or a stray write shows.
+class PromptPlaceTest : public PromptLineTest {
+ protected:
+  static Bytes Marker(int row) { return "row " + std::to_string(row); }
+  void MarkEveryRow() {
+    for (int r = 1; r <= console::Screen::kRows; ++r) {
+      con->MoveCursor(r, 1);
+      con->WriteText(Marker(r));
+    }
+  }
+  static Bytes At20(int row, const Bytes& text) {
+    Bytes line = Marker(row);
+    line.resize(19, ' ');
+    return line + text;
+  }
+};
+
+TEST_F(PromptPlaceTest, RefusedAnswersInARowNeverMoveTheScreen) {
+  const struct {
+    int promptRow;
+    int messageRowAsked;
+    int messageRow;
+  } cases[] = {
+      {7, console::kRowBelowPrompt, 8},
+      {19, 21, 21},  // a prompt on the frame's last row names the row below the frame
+      {22, console::kRowBelowPrompt, 23},
+      {23, console::kRowBelowPrompt, 22},  // nothing is written below row 23
+      {24, console::kRowBelowPrompt, 23},
+      {25, console::kRowBelowPrompt, 23},
+  };
+  const std::vector<Bytes> refused = {"a,b", "12x", "\"a\"b", "1 2", "x,"};
+  for (const auto& c : cases) {
+    con->ClearScreen();
+    MarkEveryRow();
+    con->MoveCursor(c.promptRow, 20);
+    TypeLines(refused);
+    EXPECT_THROW(console::PromptLine(*con, "Q", PromptKind::Number, c.messageRowAsked), console::ScriptExhausted);
+    for (int r = 1; r <= console::Screen::kRows; ++r) {
+      const Bytes expected = r == c.promptRow ? At20(r, "Q?") : r == c.messageRow ? At20(r, "Redo from start") : Marker(r);
+      EXPECT_EQ(Row(r), expected) << "prompt on row " << c.promptRow << ", row " << r;
+    }
+    EXPECT_EQ(con->CursorRow(), c.promptRow);
+    EXPECT_EQ(con->CursorColumn(), 23);
+
+    con->ClearScreen();
+    MarkEveryRow();
+    con->MoveCursor(c.promptRow, 20);
+    TypeLines(refused);
+    TypeLines({"5"});
+    EXPECT_EQ(console::PromptLine(*con, "Q", PromptKind::Number, c.messageRowAsked), "5");
+    for (int r = 1; r <= console::Screen::kRows; ++r)
+      EXPECT_EQ(Row(r), r == c.promptRow ? At20(r, "Q? 5") : Marker(r)) << "prompt on row " << c.promptRow << ", row " << r;
+    EXPECT_EQ(con->CursorRow(), std::min(c.promptRow + 1, 25));
+    EXPECT_EQ(con->CursorColumn(), 1);
+  }
+}
+
+TEST_F(PromptPlaceTest, TheMessageAndARefusedEchoGiveBackWhatTheyCovered) {
+  const Bytes rule(80, '=');
+  for (int r : {8, 9}) {
+    con->MoveCursor(r, 1);
+    con->WriteText(rule);
+  }
+  con->MoveCursor(7, 60);
+  // 30 characters from column 63 run on to row 8; the comma refuses them.
+  TypeLines({"abcdefghijklmnopqrs,uvwxyz0123"});
+  EXPECT_THROW(console::PromptLine(*con, "Q"), console::ScriptExhausted);
+  EXPECT_EQ(Row(7), std::string(59, ' ') + "Q?");
+  EXPECT_EQ(Row(8), rule.substr(0, 59) + "Redo from start" + rule.substr(74));
+  EXPECT_EQ(Row(9), rule);
+  con->MoveCursor(8, 1);
+  con->WriteText(rule);
+  con->MoveCursor(7, 60);
+  TypeLines({"abcdefghijklmnopqrs,uvwxyz0123", "ok"});
+  EXPECT_EQ(console::PromptLine(*con, "Q"), "ok");
+  EXPECT_EQ(Row(7), std::string(59, ' ') + "Q? ok");
+  EXPECT_EQ(Row(8), rule);
+
+  // An accepted answer that runs over the message keeps its characters there.
+  con->MoveCursor(7, 60);
+  TypeLines({"a,b", Bytes(30, 'z')});
+  EXPECT_EQ(console::PromptLine(*con, "Q"), Bytes(30, 'z'));
+  EXPECT_EQ(Row(7), std::string(59, ' ') + "Q? " + Bytes(18, 'z'));
+  EXPECT_EQ(Row(8), Bytes(12, 'z') + rule.substr(12));
+  EXPECT_EQ(con->CursorRow(), 9);
+}
+
+TEST_F(PromptPlaceTest, TheTypedLineStopsAtTheEndOfRow23) {
+  const struct {
+    int row;
+    std::size_t room;
+  } cases[] = {{23, 8}, {22, 88}, {24, 8}};
+  for (const auto& c : cases) {
+    con->ClearScreen();
+    MarkEveryRow();
+    backend.bells = 0;
+    con->MoveCursor(c.row, 70);
+    TypeLines({Bytes(c.room + 5, 'q')});
+    EXPECT_EQ(console::PromptLine(*con, "Q"), Bytes(c.room, 'q')) << c.row;
+    EXPECT_EQ(backend.bells, 5) << c.row;
+    EXPECT_EQ(Row(1), Marker(1)) << c.row;  // nothing scrolled
+    EXPECT_EQ(Row(25), Marker(25)) << c.row;
+    EXPECT_EQ(con->CursorRow(), std::min(c.row + 1, 25) + (c.row == 22 ? 1 : 0)) << c.row;
+  }
+}
 
 TEST_F(PromptLineTest, PromptAndEchoAtTheCursorThenNextRow) {
   con->MoveCursor(7, 20);

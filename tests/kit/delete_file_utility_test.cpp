@@ -143,9 +143,10 @@ TEST_F(DeleteFileUtilityTest, CommaMeansRedoFromStart) {
   Answers({"a,b", "a.txt", "Y,", "Y", "N"});
   kit::DeleteFileUtility(ui);
   EXPECT_FALSE(data.Exists("a.txt"));
-  // Each in column 1 of the row below its prompt, where the main frame's edge now stands.
-  EXPECT_EQ(At(8, 2, 15), "edo from start ");
-  EXPECT_EQ(At(10, 2, 15), "edo from start ");
+  // Each message stood under its prompt until the good answer took it away: none is left
+  // inside the main frame drawn at the end.
+  EXPECT_EQ(At(8, 2, 78), Bytes(78, ' '));
+  EXPECT_EQ(At(10, 2, 78), Bytes(78, ' '));
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 

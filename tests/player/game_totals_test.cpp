@@ -83,8 +83,8 @@ TEST(RecomputeTotalsTest, RecomputesTheRecordAndEveryLaterOneFromTheirGameFigure
   Bytes file = PositionFile(games);
   ASSERT_TRUE(RecomputeTotalsFrom(file, 2));
   EXPECT_EQ(RecordOf(file, 1).bytes, games[0].bytes);
-  // Record 2 builds on record 1's stored totals (50 at-bats); 3 / 53 is 5.660377E-02.
-  EXPECT_EQ(RecordOf(file, 2).bytes.substr(70), " 53 3  0  0  1  0  0  0  0  0  6   .11 5.6");
+  // Record 2 builds on record 1's stored totals (50 at-bats); 3 / 53 is .0566038.
+  EXPECT_EQ(RecordOf(file, 2).bytes.substr(70), " 53 3  0  0  1  0  0  0  0  0  6   .11 .05");
   EXPECT_EQ(RecordOf(file, 3).bytes.substr(70), " 58 5  1  0  1  0  0  0  0  0  9   .15 .08");
 
   ASSERT_TRUE(RecomputeTotalsFrom(file, 1));
