@@ -18,6 +18,8 @@ struct Case {
   std::string err;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineCases, AnswersBeforeTheTerminalIsTaken) {
