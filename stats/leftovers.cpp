@@ -1,0 +1,37 @@
+#include "stats/leftovers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "console/files.h"
+#include "console/temporary_names.h"
+#include "pitcher/pitcher_state.h"
+#include "player/positions.h"
+#include "team/game_state.h"
+
+namespace stats {
+
+std::vector<std::string> SeasonFileNames() {
+  std::vector<std::string> names = {team::kGameFileName, team::kTotalsFileName, team::kJournalFileName,
+                                    team::kBackupFileName, team::kWorkFileName, pitcher::kNamesFileName};
+  for (int n = 1; n <= player::kPositionCount; ++n) names.emplace_back(player::PositionNumbered(n).fileName);
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) names.emplace_back(pitcher::PitcherFileName(p));
+  return names;
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  std::error_code ec;
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    entries.push_back(entry.path().filename().string());
+  console::FileTable table(folder);
+  for (const std::string& name : SeasonFileNames()) {
+    // The lock is taken (and its file made) only where there is something to remove.
+    const bool any = std::any_of(entries.begin(), entries.end(),
+                                 [&](const std::string& entry) { return console::IsTemporaryOf(entry, name); });
+    if (any) table.RemoveLeftoverTemporaries(name);
+  }
+}
+
+}  // namespace stats
