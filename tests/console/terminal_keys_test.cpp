@@ -27,7 +27,8 @@ class QuietPty {
       char buffer[4096];
       while (reading_) {
         pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) (void)!read(master_, buffer, sizeof buffer);
+        if (poll(&p, 1, 20) > 0 && (p.revents & POLLIN))
+          (void)!read(master_, buffer, sizeof buffer);
       }
     });
   }
