@@ -244,8 +244,26 @@ unsigned char AltVariant(unsigned char scan) {
   return scan;
 }
 
-DecodeStep DecodeEscape(std::string_view bytes) {
+// The terminal's own key at the start of bytes (begun by ESC), the longest when one is the start
+// of another; Incomplete while bytes could still become one; nullopt when none fits.
+std::optional<DecodeStep> FromTable(std::string_view bytes, const KeyTable& table) {
+  const KeySequence* found = nullptr;
+  bool longer = false;
+  for (const KeySequence& sequence : table) {
+    if (bytes.starts_with(sequence.bytes)) {
+      if (found == nullptr || sequence.bytes.size() > found->bytes.size()) found = &sequence;
+    } else if (std::string_view(sequence.bytes).starts_with(bytes)) {
+      longer = true;
+    }
+  }
+  if (found != nullptr) return KeyStep(found->bytes.size(), found->key);
+  if (longer) return Incomplete();
+  return std::nullopt;
+}
+
+DecodeStep DecodeEscape(std::string_view bytes, const KeyTable& table) {
   if (bytes.size() < 2) return Incomplete();
+  if (const auto step = FromTable(bytes, table)) return *step;
   const unsigned char next = bytes[1];
   if (next == '[') return bytes.size() < 3 ? Incomplete() : DecodeCsi(bytes);
   if (next == 'O') return bytes.size() < 3 ? Incomplete() : DecodeSs3(bytes);
@@ -254,7 +272,7 @@ DecodeStep DecodeEscape(std::string_view bytes) {
   if (next == kEsc) {
     if (bytes.size() < 3) return Incomplete();
     if (bytes[2] == '[' || bytes[2] == 'O') {
-      DecodeStep inner = DecodeEscape(bytes.substr(1));
+      DecodeStep inner = DecodeEscape(bytes.substr(1), table);
       if (inner.status == DecodeStatus::Incomplete) return inner;
       if (inner.status == DecodeStatus::Key && inner.key.size() == 2 && inner.key[0] == '\0') {
         inner.key[1] = static_cast<char>(AltVariant(static_cast<unsigned char>(inner.key[1])));
@@ -307,9 +325,9 @@ DecodeStep DecodeUtf8(std::string_view bytes) {
 
 }  // namespace
 
-DecodeStep DecodeKey(std::string_view bytes, bool utf8) {
+DecodeStep DecodeKey(std::string_view bytes, bool utf8, const KeyTable& table) {
   const unsigned char c = bytes[0];
-  if (c == kEsc) return DecodeEscape(bytes);
+  if (c == kEsc) return DecodeEscape(bytes, table);
   if (c == 0) return KeyStep(1, Extended(3));  // Ctrl+@
   if (c == '\n') return KeyStep(1, "\r");
   if (c < 0x80) return KeyStep(1, Bytes(1, static_cast<char>(c)));
@@ -321,7 +339,7 @@ DecodeStep DecodeKey(std::string_view bytes, bool utf8) {
 void KeyDecoder::Drain(DecodedKeys& out) {
   std::size_t pos = 0;
   while (pos < pending_.size()) {
-    DecodeStep step = DecodeKey(std::string_view(pending_).substr(pos), utf8_);
+    DecodeStep step = DecodeKey(std::string_view(pending_).substr(pos), utf8_, table_);
     if (step.status == DecodeStatus::Incomplete) break;
     pos += step.consumed;
     if (step.status == DecodeStatus::Key) out.keys.push_back(std::move(step.key));

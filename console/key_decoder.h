@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "console/key_table.h"
 #include "console/text.h"
 
 namespace console {
@@ -24,8 +26,10 @@ struct DecodeStep {
 };
 
 // Decodes the key at the start of bytes (not empty). utf8: typed characters outside ASCII
-// arrive as UTF-8; otherwise as single Latin-1 bytes.
-DecodeStep DecodeKey(std::string_view bytes, bool utf8);
+// arrive as UTF-8; otherwise as single Latin-1 bytes. table: the terminal's own keys, which
+// come before the forms of xterm, rxvt, tmux and the Linux console known here (those still
+// give every key the table lacks, the keys with Shift, Ctrl or Alt and the keypad's).
+DecodeStep DecodeKey(std::string_view bytes, bool utf8, const KeyTable& table = {});
 
 struct DecodedKeys {
   std::vector<Bytes> keys;
@@ -36,7 +40,8 @@ struct DecodedKeys {
 // caller says the Esc delay has passed with nothing more (Expire).
 class KeyDecoder {
  public:
-  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+  explicit KeyDecoder(bool utf8 = true, KeyTable table = {})
+      : utf8_(utf8), table_(std::move(table)) {}
   DecodedKeys Feed(std::string_view bytes);
   // No byte followed within the Esc delay: a lone Esc is the Esc key, any other unfinished
   // sequence or character is dropped.
@@ -46,6 +51,7 @@ class KeyDecoder {
  private:
   void Drain(DecodedKeys& out);
   bool utf8_;
+  KeyTable table_;
   std::string pending_;
 };
 

@@ -18,6 +18,7 @@
 #include "console/errors.h"
 #include "console/terminal_render.h"
 #include "console/terminal_signals.h"
+#include "console/terminfo_keys.h"
 
 namespace console {
 
@@ -72,6 +73,9 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
                                                  haveShellModes_ ? &shellModes_ : nullptr, "");
     renderer_ = std::make_unique<CursesRenderer>(out_, in_, options_.termType,
                                                  options_.utf8.value_or(LocaleIsUtf8()));
+    // Curses now drives this terminal: its entry says which bytes its keys send.
+    decoder_ = KeyDecoder(options_.utf8.value_or(LocaleIsUtf8()),
+                          KeyTableFrom(CurrentTerminalKeys()));
     signals_->SetRestoreBytes(renderer_->EmergencyRestore());
     ApplySize(true);
   } catch (...) {
