@@ -9,9 +9,10 @@ namespace console {
 
 struct ProgramAbout {
   const char* name;
-  // The text of --help after the usage line: what the program keeps and where, its keys and
-  // its environment.
+  // The text of --help after the usage line: what the program keeps and where, and its keys.
+  // The environment all the programs share follows it, then the programs to see also.
   const char* help;
+  const char* seeAlso;
 };
 
 // The version the programs were built as.

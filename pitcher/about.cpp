@@ -18,13 +18,8 @@ const console::ProgramAbout kAbout = {
     "                           form again, or leave without storing\n"
     "  PgUp, PgDn, P            the previous and next game, print it\n"
     "  Esc                      leave a screen; on the main menu, end the program\n"
-    "\n"
-    "Environment:\n"
-    "  DRAL_PRINTER  where printouts go. Unset: appended to PRINTER.TXT in the data\n"
-    "                folder. A path: a file or a printer device such as /dev/usb/lp0.\n"
-    "                \"|command\": each printout piped to the command, e.g. \"|lp\".\n"
-    "\n"
-    "See also DralGame, DralPlyr, dralstat, and man DralPtch.\n",
+    "\n",
+    "DralGame, DralPlyr, dralstat, and man DralPtch",
 };
 
 }  // namespace pitcher

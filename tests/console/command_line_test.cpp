@@ -8,7 +8,15 @@
 
 namespace {
 
-const console::ProgramAbout kAbout = {"DralTest", "Keeps nothing.\n"};
+const console::ProgramAbout kAbout = {"DralTest", "Keeps nothing.\n\n", "DralOther"};
+
+const std::string kHelp =
+    "Usage: DralTest [--help | --version]\n\nKeeps nothing.\n\n"
+    "Environment:\n"
+    "  DRAL_PRINTER  where printouts go. Unset: appended to PRINTER.TXT in the data\n"
+    "                folder. A path: a file or a printer device such as /dev/usb/lp0.\n"
+    "                \"|command\": each printout piped to the command, e.g. \"|lp\".\n"
+    "\nSee also DralOther.\n";
 
 struct Case {
   const char* name;
@@ -42,8 +50,8 @@ const std::string kUsageError =
 INSTANTIATE_TEST_SUITE_P(
     Args, CommandLineCases,
     ::testing::Values(
-        Case{"Help", {"--help"}, 0, "Usage: DralTest [--help | --version]\n\nKeeps nothing.\n", ""},
-        Case{"ShortHelp", {"-h"}, 0, "Usage: DralTest [--help | --version]\n\nKeeps nothing.\n", ""},
+        Case{"Help", {"--help"}, 0, kHelp, ""},
+        Case{"ShortHelp", {"-h"}, 0, kHelp, ""},
         Case{"Version", {"--version"}, 0, std::string("DralTest ") + console::ProgramVersion() + "\n", ""},
         Case{"UnknownOption", {"--colour"}, 2, "", "DralTest: unknown option '--colour'\n" + kUsageError},
         Case{"Argument", {"season"}, 2, "", "DralTest: unexpected argument 'season'\n" + kUsageError},

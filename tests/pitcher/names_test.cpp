@@ -8,14 +8,6 @@ using namespace pitcher_test;
 
 class NamesTest : public PitcherTest {
  protected:
-  // Item 1, key 1, then the six answers each ended by Enter.
-  void EnterNames(std::initializer_list<std::string> answers) {
-    Keys({"1", "1"});
-    for (const std::string& a : answers) {
-      Text(a);
-      Keys({keys::kEnter});
-    }
-  }
   void DisplayNames() { Keys({"1", "2"}); }
 };
 

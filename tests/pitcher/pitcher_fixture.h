@@ -91,6 +91,14 @@ class PitcherTest : public testing_support::ProgramTest {
     Text(answer);
     Keys({keys::kEnter});
   }
+  // Item 1, key 1 (the names typed in), then the six answers each ended by Enter.
+  void EnterNames(std::initializer_list<std::string> answers) {
+    Keys({"1", "1"});
+    for (const std::string& a : answers) {
+      Text(a);
+      Keys({keys::kEnter});
+    }
+  }
   // Main-menu item 3 with the nine fields typed and Y at the confirmation.
   void AddGame(std::initializer_list<Bytes> nine) {
     Keys({"3"});

@@ -14,16 +14,7 @@ namespace {
 using namespace pitcher;
 using namespace pitcher_test;
 
-class PitcherTrustTest : public PitcherTest {
- protected:
-  void EnterNames(std::initializer_list<std::string> answers) {
-    Keys({"1", "1"});
-    for (const std::string& a : answers) {
-      Text(a);
-      Keys({keys::kEnter});
-    }
-  }
-};
+class PitcherTrustTest : public PitcherTest {};
 
 TEST_F(PitcherTrustTest, TheUsersCopiesSurviveAStartAPostAndAPrintAll) {
   WritePitcher(2, {Pitching("1", {{PitcherName, "Bo"}})});

@@ -2,9 +2,8 @@
 // takes the game once the user has fixed it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "player_fixture.h"
+#include "support/immutable_folder.h"
 #include "support/user_copies.h"
 
 namespace {
@@ -20,11 +19,7 @@ class PlayerTrustTest : public PlayerTest {
     Fields({"4", "1", "", "", "", "", "", "", "", ""});
     Keys({"Y"});
   }
-  bool Protect(bool on) {
-    const std::string command = std::string("chattr ") + (on ? "+i " : "-i ") + data.path() + "/* " +
-                                data.path() + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-  }
+  bool Protect(bool on) { return testing_support::MakeImmutable(data, on); }
   ~PlayerTrustTest() override { Protect(false); }
 };
 

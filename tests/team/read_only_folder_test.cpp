@@ -2,9 +2,8 @@
 // browsing works, and a post is answered as write-protected.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "team/team_fixture.h"
+#include "support/immutable_folder.h"
 
 namespace {
 
@@ -13,12 +12,7 @@ namespace keys = console::keys;
 
 class ReadOnlyFolderTest : public TeamTest {
  protected:
-  // Immutable files and folder: not even the superuser may write them.
-  bool Protect(bool on) {
-    const std::string command = std::string("chattr ") + (on ? "+i " : "-i ") + data.path() + "/* " +
-                                data.path() + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-  }
+  bool Protect(bool on) { return testing_support::MakeImmutable(data, on); }
   ~ReadOnlyFolderTest() override { Protect(false); }
 };
 

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 #include "kit/journal.h"
 #include "support/user_copies.h"
 #include "team/team_fixture.h"
+#include "support/immutable_folder.h"
 
 namespace {
 
@@ -28,12 +27,7 @@ class TeamTrustTest : public TeamTest {
     WriteGames({Game("1", {{team::AtBats, "30"}, {team::Hits, "9"}})});
     WriteTotals(TotalsLine({1, 0, 30, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 300, 0}, ""));
   }
-  // Immutable files and folder: not even the superuser may write them.
-  bool Protect(bool on) {
-    const std::string command = std::string("chattr ") + (on ? "+i " : "-i ") + data.path() + "/* " +
-                                data.path() + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-  }
+  bool Protect(bool on) { return testing_support::MakeImmutable(data, on); }
   ~TeamTrustTest() override { Protect(false); }
 };
 
