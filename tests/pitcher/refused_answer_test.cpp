@@ -13,22 +13,13 @@ using namespace pitcher_test;
 
 class RefusedAnswerTest : public PitcherTest {
  protected:
-  std::vector<Bytes> Rows() const {
-    std::vector<Bytes> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(Row(r));
-    return rows;
-  }
-  void Answer(const Bytes& typed) {
-    Text(typed);
-    Keys({keys::kEnter});
-  }
   // The screen waiting at a prompt after the keys, with every answer of the script given.
   std::vector<Bytes> RowsAfter(std::initializer_list<Bytes> keys, const std::vector<Bytes>& answers) {
     Restart();
     Keys(keys);
-    for (const Bytes& a : answers) Answer(a);
+    for (const Bytes& a : answers) Fields({a});
     EXPECT_FALSE(Run());
-    return Rows();
+    return AllRows();
   }
 };
 

@@ -12,23 +12,12 @@ namespace {
 using namespace player;
 using namespace player_test;
 
-class RefusedAnswerTest : public PlayerTest {
- protected:
-  std::vector<Bytes> Rows() const {
-    std::vector<Bytes> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(Row(r));
-    return rows;
-  }
-  void Answer(const Bytes& typed) {
-    Text(typed);
-    Keys({keys::kEnter});
-  }
-};
+class RefusedAnswerTest : public PlayerTest {};
 
 TEST_F(RefusedAnswerTest, ThePositionPromptIsAskedAgainOnItsRowWithTheMessageBelowTheFrame) {
   Keys({"1"});
   EXPECT_FALSE(Run());
-  std::vector<Bytes> expected = Rows();
+  std::vector<Bytes> expected = AllRows();
   ASSERT_EQ(expected[18], ScreenRow({{10, " SELECT POSITION NUMBER:?"}}));
   expected[20] = ScreenRow({{10, "Redo from start"}}, false);
 
@@ -36,9 +25,9 @@ TEST_F(RefusedAnswerTest, ThePositionPromptIsAskedAgainOnItsRowWithTheMessageBel
   for (int count = 1; count <= 4; ++count) {
     Restart();
     Keys({"1"});
-    for (int i = 0; i < count; ++i) Answer(refused[i]);
+    for (int i = 0; i < count; ++i) Fields({refused[i]});
     EXPECT_FALSE(Run());
-    EXPECT_EQ(Rows(), expected) << count << " refused";
+    EXPECT_EQ(AllRows(), expected) << count << " refused";
     EXPECT_EQ(con->CursorRow(), 19);
     EXPECT_EQ(con->CursorColumn(), 36);
   }
@@ -46,8 +35,8 @@ TEST_F(RefusedAnswerTest, ThePositionPromptIsAskedAgainOnItsRowWithTheMessageBel
   // A good answer after them: the position is chosen and the message is gone.
   Restart();
   Keys({"1"});
-  for (const Bytes& r : refused) Answer(r);
-  Answer("6");
+  for (const Bytes& r : refused) Fields({r});
+  Fields({"6"});
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(16), ScreenRow({{10, " Position selected for viewing is: Short Stop"}}));
   EXPECT_EQ(Row(21), "");

@@ -183,6 +183,12 @@ class ProgramTest : public HeadlessTest {
     for (int row = 1; row < r; ++row) start = dump.find('\n', start) + 1;
     return dump.substr(start, dump.find('\n', start) - start);
   }
+  // The 25 rows of the screen as the program left it.
+  std::vector<Bytes> AllRows() const {
+    std::vector<Bytes> rows;
+    for (int r = 1; r <= 25; ++r) rows.push_back(Row(r));
+    return rows;
+  }
   // The first key at which a screen showed the text, or -1.
   int FirstShown(const Bytes& text) const {
     for (std::size_t n = 0; n < backend.screenAtKey.size(); ++n)
