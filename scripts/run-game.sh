@@ -1,11 +1,39 @@
 #!/usr/bin/env bash
-# Builds the programs and starts DralGame in the data folder given (created if absent).
+# Builds the programs (Release, in build-release/) and starts DralGame in the data folder given
+# (created if absent). One line per step; a step that fails shows its own output and the script
+# exits non-zero. A second run starts at once: the build then has nothing to do.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 data=${1:?usage: scripts/run-game.sh DATA_FOLDER}
-"$here/scripts/prerequisites.sh"
-cmake -S "$here" -B "$here/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAL_TESTS=OFF >/dev/null
-ninja -C "$here/build-release" >/dev/null
+build="$here/build-release"
+
+"$here/scripts/prerequisites.sh" run
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+failed() {
+  cat "$log" >&2
+  echo "scripts/run-game.sh: $1 failed (its output is above)" >&2
+  exit 1
+}
+announce=yes
+if [ ! -f "$build/build.ninja" ]; then
+  echo "building (first time, about a minute)..."
+  announce=no
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAL_TESTS=OFF >"$log" 2>&1 ||
+    failed "configuring the build"
+fi
+# A build with something to do says so at its first real step; one with nothing to do is silent.
+ninja -C "$build" 2>&1 | tee "$log" | while IFS= read -r line; do
+  case "$line" in
+    "ninja: Entering directory"* | *"Re-checking globbed directories"* | "ninja: no work to do"*) ;;
+    *) if [ "$announce" = yes ]; then echo "building the changes..."; announce=no; fi ;;
+  esac
+done || failed "the build"
+
+rm -f "$log"
+trap - EXIT
 mkdir -p "$data"
 cd "$data"
-exec "$here/build-release/bin/DralGame"
+echo "starting DralGame in $(pwd)"
+exec "$build/bin/DralGame"
