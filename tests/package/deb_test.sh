@@ -10,7 +10,7 @@ programs=(DralGame DralPlyr DralPtch dralstat)
 pages=(DralGame.1 DralPlyr.1 DralPtch.1 dralstat.1)
 # The three full-screen programs are held to --version once they all answer it: set to 1 then.
 # Until then a program that says it needs a terminal is reported and passed over.
-require_program_versions=0
+require_program_versions=1
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
