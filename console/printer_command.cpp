@@ -75,6 +75,7 @@ void CommandPrinter::Start() {
   child_ = pid;
   fd_ = fds[1];
   fed_ = 0;
+  idle_ = {};
 }
 
 // Feeds bytes to the running command and keeps what it took as part of the job. A command
@@ -83,10 +84,12 @@ void CommandPrinter::Start() {
 // the job from its start.
 std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob,
                                  std::chrono::milliseconds budget) {
-  const WriteResult result = WriteAll(fd_, bytes, stall_, budget);
+  const WriteResult result = WriteAll(fd_, bytes, stall_, budget, idle_);
+  idle_ = result.idle;
   fed_ += result.written;
   if (partOfJob) job_.append(bytes.substr(0, result.written));
   if (result.Ok()) return result.written;
+  idle_ = {};
   if (!result.stalled) Drop(true);
   taken_ = partOfJob ? result.written : 0;
   Raise(result.stalled ? kDeviceTimeout : kDeviceFault);
@@ -107,7 +110,7 @@ void CommandPrinter::Send(const Bytes& bytes) {
 std::size_t CommandPrinter::SendSome(const Bytes& bytes) {
   taken_ = 0;
   Ready();
-  return Feed(bytes, true, std::chrono::milliseconds(100));
+  return Feed(bytes, true, std::chrono::milliseconds(50));
 }
 
 void CommandPrinter::EndJob() {
