@@ -150,8 +150,8 @@ bool Console::OfferQueuedPrintout() {
 }
 
 void Console::CutPrintout(std::size_t length) {
-  if (length < PrintoutTaken() || length >= PrintoutFormed()) return;
-  printQueue_.resize(length - printDone_);
+  if (length >= PrintoutFormed()) return;
+  printQueue_.resize(std::max(length, PrintoutTaken()) - printDone_);
 }
 
 // A printer may block: the screen is shown first, so that it names what is being printed. All
