@@ -189,11 +189,17 @@ bool Console::SendQueuedPrintout(bool all) {
 }
 
 void Console::EndPrintout() {
+  while (!FinishPrintout()) {
+  }
+}
+
+bool Console::FinishPrintout() {
   if (Unsent() > 0) SendQueuedPrintout(true);
-  Guarded(Operation::Print, [&] { printer_.EndJob(); });
+  if (!Guarded(Operation::Print, [&] { return printer_.EndJobSoon(); })) return false;
   printing_ = false;
   printerBehind_ = false;
   printDone_ = 0;
+  return true;
 }
 
 void Console::OpenRecordFile(const std::string& name, int channel, int recordLength) {

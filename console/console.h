@@ -84,6 +84,9 @@ class Console {
   void CutPrintout(std::size_t length);
   // Sends what is queued and ends the printout, so that the next one is a job of its own.
   void EndPrintout();
+  // EndPrintout a moment at a time: false while the printer is still finishing the job (call
+  // again).
+  bool FinishPrintout();
 
   // Files.
   FileTable& files() { return files_; }

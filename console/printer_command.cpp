@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 #include "console/errors.h"
@@ -114,15 +115,33 @@ std::size_t CommandPrinter::SendSome(const Bytes& bytes) {
 }
 
 void CommandPrinter::EndJob() {
+  while (!EndJobSoon()) {
+  }
+}
+
+// The command has all of the job once its input is closed; a run that failed is gone with what
+// it took, and the retry runs the command again with the whole job.
+bool CommandPrinter::EndJobSoon() {
   taken_ = 0;
-  if (child_ < 0 && job_.empty()) return;
-  Ready();
-  close(fd_);
-  fd_ = -1;
-  const int status = Wait(child_);
-  child_ = -1;
-  if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) Raise(kDeviceFault);
-  job_.clear();
+  if (child_ < 0 && job_.empty()) return true;
+  if (child_ < 0 || fd_ >= 0) {
+    Ready();
+    close(fd_);
+    fd_ = -1;
+  }
+  for (int look = 0; look < 10; ++look) {
+    int status = 0;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done < 0 && errno == EINTR) continue;
+    if (done != 0) {
+      child_ = -1;
+      if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) Raise(kDeviceFault);
+      job_.clear();
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 void CommandPrinter::Drop(bool wait) {

@@ -25,6 +25,8 @@ class CommandPrinter : public PrinterPort {
   // A command reads at its own pace.
   bool TakesAnyAmount() const override { return false; }
   void EndJob() override;
+  // Closes the command's input, then waits a moment at a time for it to finish.
+  bool EndJobSoon() override;
   std::size_t TakenBeforeFault() const override { return taken_; }
 
  private:

@@ -28,6 +28,13 @@ class PrinterPort {
   virtual bool TakesAnyAmount() const { return true; }
   // Ends the current job (closes a pipe, a device or the file); the next Send starts another.
   virtual void EndJob() = 0;
+  // EndJob a moment at a time, for a printer that goes on with the job after it has taken the
+  // last byte (a command still printing): true once the job has ended, false to be called
+  // again; faults as EndJob. A port that cannot tell ends the job at once.
+  virtual bool EndJobSoon() {
+    EndJob();
+    return true;
+  }
 };
 
 }  // namespace console

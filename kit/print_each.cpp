@@ -147,7 +147,7 @@ Bytes Pass::HeldText() const {
 
 void Pass::Finish() {
   KeepUp();
-  con_.EndPrintout();
+  EndPrintout(ui_);
   if (held_ > 0) CenterText(con_, 22, HeldText());
   CenterText(con_, 23, stopping_ ? "Press any key to continue..." : "Press any key to continue....");
   WaitKeyWithClock(ui_);

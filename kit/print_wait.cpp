@@ -13,7 +13,10 @@ void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>
 
 void EndPrintout(Ui& ui) {
   WaitForPrinter(ui, [](const console::Bytes&) {});
-  ui.con.EndPrintout();
+  while (!ui.con.FinishPrintout()) {
+    ShowDateAndTime(ui);
+    ui.con.PollKey();
+  }
 }
 
 }  // namespace kit

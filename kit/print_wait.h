@@ -12,8 +12,8 @@ namespace kit {
 // progress or cut the printout short. A printer that takes everything at once has no turns.
 void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>& turn);
 
-// The end of the printout of one record or of the totals: the printer fed with the screen alive
-// (a key pressed meanwhile does nothing), then the job ended.
+// The end of a printout: the printer fed, then the job ended, the screen alive throughout; a key
+// pressed meanwhile does nothing.
 void EndPrintout(Ui& ui);
 
 }  // namespace kit

@@ -343,6 +343,19 @@ TEST(PrinterCommand, ACommandThatPausesIsFedTheRestWhenItReads) {
   EXPECT_TRUE(ReadFile(dir / "job") == bulk);
 }
 
+// A command that goes on with the job after its input is closed is waited for a moment at a
+// time, so that the program can keep its screen going meanwhile.
+TEST(PrinterCommand, TheEndOfAJobIsWaitedForAMomentAtATime) {
+  TempDir dir;
+  CommandPrinter printer("cat > " + (dir / "job") + "; sleep 0.3");
+  printer.Send("LINE\r\n");
+  int calls = 1;
+  while (!printer.EndJobSoon()) ASSERT_LT(++calls, 1000);
+  EXPECT_GT(calls, 1);
+  EXPECT_EQ(ReadFile(dir / "job"), "LINE\r\n");
+  EXPECT_TRUE(printer.EndJobSoon());  // nothing left to end
+}
+
 TEST(PrinterCommand, AfterAFailureTheRetriedJobComesOutWholeAndOnce) {
   TempDir dir;
   const std::string ready = dir / "ready";

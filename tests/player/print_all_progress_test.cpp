@@ -94,10 +94,14 @@ TEST_F(SlowPrinterTest, AKeyPressedWhileTheStoppedRecordIsFinishedIsNoAnswer) {
 TEST_F(SlowPrinterTest, TheClockGoesOnWhileThePrinterIsWaitedOn) {
   WritePosition(1, Games("Pat", 12));
   Keys({"4", keys::kEnter});
-  Quiet(200);
+  Quiet(100);
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());
   const std::size_t gate = 2, escAt = KeysRead() - 1;
+  // The Esc came while the pass was printing...
+  EXPECT_EQ(ShownRow(escAt, 16), ScreenRow({{27, "Press <Esc> to stop Printing"}}));
+  EXPECT_EQ(ShownRow(escAt, 23).find("Printing Record number"), 28u) << ShownRow(escAt, 23);
+  // ...and the screen then showed the time as it was.
   EXPECT_NE(ShownRow(gate, 2).find("10:30:00"), Bytes::npos) << ShownRow(gate, 2);
   EXPECT_EQ(ShownRow(escAt, 2).find("10:30:00"), Bytes::npos) << ShownRow(escAt, 2);
   EXPECT_NE(ShownRow(escAt, 2).find("10:30:0"), Bytes::npos) << ShownRow(escAt, 2);

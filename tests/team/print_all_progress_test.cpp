@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console/headless.h"
+#include "console/printer_command.h"
 #include "team_fixture.h"
 
 namespace {
@@ -89,6 +90,21 @@ TEST_F(SlowPrinterTest, OneRecordAndTheTotalsAreWaitedOnWithTheClockGoing) {
     EXPECT_EQ(Screen().find("Press any key to continue"), Bytes::npos);  // x was no answer
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }
+}
+
+// A printer command that goes on printing after it has read the printout: its end is waited
+// for with the screen alive, and a key pressed meanwhile is no answer to the totals screen.
+TEST_F(TeamTest, AKeyPressedWhileThePrinterCommandFinishesIsNoAnswer) {
+  testing_support::TempFolder spool;
+  console::CommandPrinter command("cat > " + spool.File("job") + "; sleep 0.5");
+  UsePrinter(command);
+  WriteGames({Game("1")});
+  WriteTotals(kZeroTotalsLine);
+  Keys({"4", "P", "x"});
+  EXPECT_FALSE(Run());  // left waiting on the totals screen
+  EXPECT_NE(spool.Read("job").find("PRINTING TOTALS THROUGH THE LAST GAME PLAYED"), Bytes::npos);
+  EXPECT_EQ(Screen().find("Press any key to continue"), Bytes::npos);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
 }  // namespace
