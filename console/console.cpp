@@ -185,6 +185,7 @@ bool Console::SendQueuedPrintout(bool all) {
   printQueue_.erase(0, printSent_);
   printDone_ += printSent_;
   printSent_ = 0;
+  if (printQueue_.empty()) printerBehind_ = false;
   return printQueue_.empty();
 }
 
