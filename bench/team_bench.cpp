@@ -14,6 +14,7 @@
 #include "bench_support.h"
 #include "console/console.h"
 #include "console/headless.h"
+#include "console/printer_command.h"
 #include "console/printer_path.h"
 #include "team/game_record.h"
 #include "team/game_state.h"
@@ -204,6 +205,32 @@ void BM_PrintAllToFile(benchmark::State& state) {
   state.counters["x_anchor"] = total / anchor;
 }
 BENCHMARK(BM_PrintAllToFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Print-all into a spooler that reads as fast as it can ("cat" into a file), beside the same
+// anchor as the printer file.
+void BM_PrintAllToPipe(benchmark::State& state) {
+  Folder out("dral-team-bench-");
+  const std::string printout = out.File("printout.prn");
+  console::CommandPrinter port("cat > " + printout);
+  Program p(GameFileBytes(kRecords, false), &port);
+  p.backend.paceLikeATerminal = true;
+  double total = 0, anchor = 0;
+  std::string printed;
+  for (auto _ : state) {
+    p.backend.Type(keys::kEnter);
+    p.backend.Pause(4 * kRecords);  // no key at any read of the keyboard while printing
+    p.backend.Type("k");
+    total += TimeIteration(state, [&] { team::PrintAllGameRecords(*p.state); });
+    if (printed.empty()) printed = ReadWhole(printout);
+    anchor += BestSeconds([&] {
+      benchmark::DoNotOptimize(ReadWhole(p.GameFilePath()));
+      out.Write("anchor.prn", printed);
+    }, 3);
+  }
+  state.counters["printed_bytes"] = static_cast<double>(printed.size());
+  state.counters["x_anchor"] = total / anchor;
+}
+BENCHMARK(BM_PrintAllToPipe)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The purge of half the records, beside one read of the file, one write of the kept records
 // flushed to the disk and renamed into place, and the index built from them.

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -36,6 +37,9 @@ namespace {
 // Large enough that a long printout costs few writes, small enough that a printer shows it
 // going on.
 constexpr std::size_t kPrintQueueLimit = 256 * 1024;
+// What a printer that may be slow is offered first, and again after it has fallen behind: about
+// what a printer's own buffer holds.
+constexpr std::size_t kFirstOffer = 4 * 1024;
 }  // namespace
 
 Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
@@ -88,7 +92,7 @@ Bytes Console::PollKey() {
 Bytes Console::WaitKey(int timeoutMs) {
   // Nothing the user waits on stays in the queue (unless this wait is a fault's message, shown
   // while the queue is being sent).
-  if (!sendingPrintout_ && printSent_ < printQueue_.size()) SendQueuedPrintout(true);
+  if (!sendingPrintout_ && Unsent() > 0) SendQueuedPrintout(true);
   backend_.Present(screen_);
   return backend_.ReadKey(timeoutMs).value_or("");
 }
@@ -132,15 +136,44 @@ void Console::Print(const std::function<void(OutputStream&)>& statement) {
       throw;
     }
   });
+  if (!printing_) offerAt_ = printer_.TakesAnyAmount() ? kPrintQueueLimit : kFirstOffer;
   printing_ = true;
-  if (printQueue_.size() - printSent_ >= kPrintQueueLimit) SendQueuedPrintout(false);
+  // A printer left behind is fed by the caller; the limit holds all the same.
+  if (Unsent() >= kPrintQueueLimit || (!printerBehind_ && Unsent() >= offerAt_)) OfferQueuedPrintout();
+}
+
+bool Console::FeedPrinter() {
+  if (Unsent() == 0) {
+    printerBehind_ = false;
+    return true;
+  }
+  return OfferQueuedPrintout();
+}
+
+// A printer that takes at once all it is offered is offered twice as much the next time; one
+// that falls behind is offered no more than its buffer again once it has caught up.
+bool Console::OfferQueuedPrintout() {
+  const bool wasBehind = printerBehind_;
+  const bool all = SendQueuedPrintout(false);
+  printerBehind_ = !all;
+  if (!all) {
+    offerAt_ = kFirstOffer;
+  } else if (!wasBehind) {
+    offerAt_ = printer_.TakesAnyAmount() ? kPrintQueueLimit : std::min(offerAt_ * 2, kPrintQueueLimit);
+  }
+  return all;
+}
+
+void Console::CutPrintout(std::size_t length) {
+  if (length >= PrintoutFormed()) return;
+  printQueue_.resize(std::max(length, PrintoutTaken()) - printDone_);
 }
 
 // A printer may block: the screen is shown first, so that it names what is being printed. All
-// of the queue goes at the end of a printout and before a key wait; a long queue meanwhile goes
-// as far as the printer takes it at once: a file takes all of it, a slow printer some, and the
-// program goes on (noticing Esc, showing progress) while the rest waits in the queue.
-void Console::SendQueuedPrintout(bool all) {
+// of the queue goes at the end of a printout and before a key wait; otherwise the queue goes as
+// far as the printer takes it within a moment: a file takes all of it, a slow printer some, and
+// the program goes on (noticing Esc, showing progress) while the rest waits in the queue.
+bool Console::SendQueuedPrintout(bool all) {
   struct Sending {
     bool& flag;
     explicit Sending(bool& f) : flag(f) { flag = true; }
@@ -162,16 +195,27 @@ void Console::SendQueuedPrintout(bool all) {
       throw;
     }
     printSent_ += std::min(taken, unsent.size());
-    // What the printer has taken leaves the queue, which so stays about as long as its limit.
-    printQueue_.erase(0, printSent_);
-    printSent_ = 0;
   });
+  // What the printer has taken leaves the queue, which so stays about as long as its limit.
+  printQueue_.erase(0, printSent_);
+  printDone_ += printSent_;
+  printSent_ = 0;
+  if (printQueue_.empty()) printerBehind_ = false;
+  return printQueue_.empty();
 }
 
 void Console::EndPrintout() {
-  if (printSent_ < printQueue_.size()) SendQueuedPrintout(true);
-  Guarded(Operation::Print, [&] { printer_.EndJob(); });
+  while (!FinishPrintout()) {
+  }
+}
+
+bool Console::FinishPrintout() {
+  if (Unsent() > 0) SendQueuedPrintout(true);
+  if (!Guarded(Operation::Print, [&] { return printer_.EndJobSoon(); })) return false;
   printing_ = false;
+  printerBehind_ = false;
+  printDone_ = 0;
+  return true;
 }
 
 void Console::OpenRecordFile(const std::string& name, int channel, int recordLength) {

@@ -48,7 +48,7 @@ class Console {
 
   // Keyboard. PollKey never waits; WaitKey waits at most timeoutMs; both "" for no key. While a
   // printout is under way PollKey shows the screen at the backend's own pace; WaitKey first
-  // sends the queued printout, then shows the screen.
+  // sends the queued printout, all of it, then shows the screen.
   Bytes PollKey();
   Bytes WaitKey(int timeoutMs);
 
@@ -62,14 +62,31 @@ class Console {
   int MillisecondsIntoSecond();
   void Sleep(int ms);
 
-  // Printer: one statement (all items of a line or part of one) is formed whole and queued;
-  // the queue goes to the printer in large writes (when it is long, at the end of the printout,
-  // before a key wait), the screen shown first. A printer fault is offered to the handler and
-  // the retry goes on from the first byte the printer did not take, so no line is printed
-  // twice or dropped.
+  // Printer: one statement (all items of a line or part of one) is formed whole and queued.
+  // The queue goes to the printer in writes as large as it takes at once: to a file 256 KiB at
+  // a time; a printer that may be slower is offered 4 KiB first and more while it takes all it
+  // is offered, and once it has not, it is offered nothing more until the caller has fed it
+  // what is queued (FeedPrinter), so that the printout never runs far ahead of the printer. The
+  // screen is shown before each write. A printer fault is offered to the handler and the retry
+  // goes on from the first byte the printer did not take, so no line is printed twice or
+  // dropped.
   void Print(const std::function<void(OutputStream&)>& statement);
+  // Where the printout stands, in bytes from its start: formed so far, and taken by the printer.
+  std::size_t PrintoutFormed() const { return printDone_ + printQueue_.size(); }
+  std::size_t PrintoutTaken() const { return printDone_ + printSent_; }
+  // True while the printer has not taken all it was last offered.
+  bool PrinterBehind() const { return printerBehind_; }
+  // Sends what the printer takes within a moment (nothing waits longer than about a twentieth
+  // of a second); true when it has taken all that is queued.
+  bool FeedPrinter();
+  // Drops what is queued past byte `length` of the printout (the end of a line); what the
+  // printer has taken stays.
+  void CutPrintout(std::size_t length);
   // Sends what is queued and ends the printout, so that the next one is a job of its own.
   void EndPrintout();
+  // EndPrintout a moment at a time: false while the printer is still finishing the job (call
+  // again).
+  bool FinishPrintout();
 
   // Files.
   FileTable& files() { return files_; }
@@ -110,6 +127,7 @@ class Console {
   // "retry the operation", throwing abandons it.
   using FaultHandler = std::function<void(const BasicError&)>;
   void SetFaultHandler(FaultHandler handler) { handler_ = std::move(handler); }
+  const FaultHandler& faultHandler() const { return handler_; }
   // The nth next operation of that kind (1: the very next) fails with the error, once.
   void InjectFault(Operation op, int errorNumber, int nth = 1);
 
@@ -145,9 +163,15 @@ class Console {
   std::optional<PendingChange> change_;
   void RaiseInjected(Operation kind);
   class PrinterStream;
-  void SendQueuedPrintout(bool all);
+  // True when the printer took all that was queued.
+  bool SendQueuedPrintout(bool all);
+  bool OfferQueuedPrintout();
+  std::size_t Unsent() const { return printQueue_.size() - printSent_; }
   Bytes printQueue_;
   std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has taken
+  std::size_t printDone_ = 0;  // bytes of the printout taken and gone from the queue
+  std::size_t offerAt_ = 0;    // the queue is offered to the printer once this long
+  bool printerBehind_ = false;
   bool printing_ = false;      // a printout has begun and not yet ended
   bool sendingPrintout_ = false;
   Backend& backend_;

@@ -1,5 +1,7 @@
 #include "console/headless.h"
 
+#include <algorithm>
+
 #include "console/errors.h"
 
 namespace console {
@@ -113,6 +115,19 @@ void CapturedPrinter::Send(const Bytes& b) {
     Raise(number);
   }
   bytes += b;
+}
+
+void SlowPrinter::Send(const Bytes& b) {
+  backend_.SleepMs(static_cast<int>(static_cast<long long>(b.size()) * 1000 / rate_));
+  CapturedPrinter::Send(b);
+}
+
+std::size_t SlowPrinter::SendSome(const Bytes& b) {
+  constexpr int kMoment = 50;
+  backend_.SleepMs(kMoment);
+  const std::size_t n = std::min<std::size_t>(b.size(), std::max(rate_ * kMoment / 1000, 1));
+  CapturedPrinter::Send(b.substr(0, n));
+  return n;
 }
 
 }  // namespace console

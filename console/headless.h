@@ -80,4 +80,19 @@ class CapturedPrinter : public PrinterPort {
   std::deque<int> faults_;
 };
 
+// A slow printer: it takes bytesPerSecond by the backend's clock. Each SendSome lets the clock
+// run a twentieth of a second and takes what the printer took meanwhile; Send lets the clock run
+// until the printer has taken it all. Faults queued with Fail come as ever.
+class SlowPrinter : public CapturedPrinter {
+ public:
+  SlowPrinter(HeadlessBackend& backend, int bytesPerSecond) : backend_(backend), rate_(bytesPerSecond) {}
+  void Send(const Bytes& bytes) override;
+  std::size_t SendSome(const Bytes& bytes) override;
+  bool TakesAnyAmount() const override { return false; }
+
+ private:
+  HeadlessBackend& backend_;
+  int rate_;
+};
+
 }  // namespace console

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 #include "console/errors.h"
@@ -75,6 +76,7 @@ void CommandPrinter::Start() {
   child_ = pid;
   fd_ = fds[1];
   fed_ = 0;
+  idle_ = {};
 }
 
 // Feeds bytes to the running command and keeps what it took as part of the job. A command
@@ -83,10 +85,12 @@ void CommandPrinter::Start() {
 // the job from its start.
 std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob,
                                  std::chrono::milliseconds budget) {
-  const WriteResult result = WriteAll(fd_, bytes, stall_, budget);
+  const WriteResult result = WriteAll(fd_, bytes, stall_, budget, idle_);
+  idle_ = result.idle;
   fed_ += result.written;
   if (partOfJob) job_.append(bytes.substr(0, result.written));
   if (result.Ok()) return result.written;
+  idle_ = {};
   if (!result.stalled) Drop(true);
   taken_ = partOfJob ? result.written : 0;
   Raise(result.stalled ? kDeviceTimeout : kDeviceFault);
@@ -107,19 +111,37 @@ void CommandPrinter::Send(const Bytes& bytes) {
 std::size_t CommandPrinter::SendSome(const Bytes& bytes) {
   taken_ = 0;
   Ready();
-  return Feed(bytes, true, std::chrono::milliseconds(100));
+  return Feed(bytes, true, std::chrono::milliseconds(50));
 }
 
 void CommandPrinter::EndJob() {
+  while (!EndJobSoon()) {
+  }
+}
+
+// The command has all of the job once its input is closed; a run that failed is gone with what
+// it took, and the retry runs the command again with the whole job.
+bool CommandPrinter::EndJobSoon() {
   taken_ = 0;
-  if (child_ < 0 && job_.empty()) return;
-  Ready();
-  close(fd_);
-  fd_ = -1;
-  const int status = Wait(child_);
-  child_ = -1;
-  if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) Raise(kDeviceFault);
-  job_.clear();
+  if (child_ < 0 && job_.empty()) return true;
+  if (child_ < 0 || fd_ >= 0) {
+    Ready();
+    close(fd_);
+    fd_ = -1;
+  }
+  for (int look = 0; look < 10; ++look) {
+    int status = 0;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done < 0 && errno == EINTR) continue;
+    if (done != 0) {
+      child_ = -1;
+      if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) Raise(kDeviceFault);
+      job_.clear();
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 void CommandPrinter::Drop(bool wait) {

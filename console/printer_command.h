@@ -22,7 +22,11 @@ class CommandPrinter : public PrinterPort {
 
   void Send(const Bytes& bytes) override;
   std::size_t SendSome(const Bytes& bytes) override;
+  // A command reads at its own pace.
+  bool TakesAnyAmount() const override { return false; }
   void EndJob() override;
+  // Closes the command's input, then waits a moment at a time for it to finish.
+  bool EndJobSoon() override;
   std::size_t TakenBeforeFault() const override { return taken_; }
 
  private:
@@ -41,6 +45,8 @@ class CommandPrinter : public PrinterPort {
   Bytes job_;
   std::size_t fed_ = 0;  // bytes of job_ the running command has taken
   std::size_t taken_ = 0;
+  // How long the running command has read nothing, over the sends since it last read.
+  std::chrono::steady_clock::duration idle_{};
 };
 
 }  // namespace console

@@ -74,6 +74,7 @@ void PathPrinter::Open() {
     Raise(kDeviceFault);
   }
   fd_ = fd;
+  idle_ = {};
   reportsStatus_ = kind_ == Kind::Device && ReportsLineStatus(st.st_rdev);
 }
 
@@ -87,10 +88,10 @@ void PathPrinter::CheckDeviceStatus() const {
 
 void PathPrinter::Send(const Bytes& bytes) { Write(bytes, std::chrono::milliseconds::max()); }
 
-// A slow printer holds the program up for about this long at a time, so that it can show its
-// progress and notice Esc.
+// A slow printer holds the program up for about this long at a time, so that it can keep its
+// screen going and notice Esc.
 std::size_t PathPrinter::SendSome(const Bytes& bytes) {
-  return Write(bytes, std::chrono::milliseconds(100));
+  return Write(bytes, std::chrono::milliseconds(50));
 }
 
 std::size_t PathPrinter::Write(const Bytes& bytes, std::chrono::milliseconds budget) {
@@ -102,12 +103,14 @@ std::size_t PathPrinter::Write(const Bytes& bytes, std::chrono::milliseconds bud
     Close();
     throw;
   }
-  const WriteResult result = WriteAll(fd_, bytes, stall_, budget);
+  const WriteResult result = WriteAll(fd_, bytes, stall_, budget, idle_);
+  idle_ = result.idle;
   if (result.Ok()) return result.written;
   // What the printer took is printed (or in the file); the caller goes on from the first byte
   // it did not take, so nothing comes out twice. A printer that only paused keeps its
-  // connection, so that a print server sees one job.
+  // connection, so that a print server sees one job; the retry waits the whole stall again.
   taken_ = result.written;
+  idle_ = {};
   if (!result.stalled) Close();
   Raise(ErrorFor(kind_, result));
 }

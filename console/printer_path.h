@@ -22,6 +22,8 @@ class PathPrinter : public PrinterPort {
 
   void Send(const Bytes& bytes) override;
   std::size_t SendSome(const Bytes& bytes) override;
+  // A file takes any amount at once; a device or a named pipe may be slow.
+  bool TakesAnyAmount() const override { return fd_ >= 0 && kind_ == Kind::File; }
   void EndJob() override;
   std::size_t TakenBeforeFault() const override { return taken_; }
 
@@ -39,6 +41,8 @@ class PathPrinter : public PrinterPort {
   Kind kind_ = Kind::File;
   bool reportsStatus_ = false;
   std::size_t taken_ = 0;
+  // How long the printer has taken nothing, over the sends since it last took a byte.
+  std::chrono::steady_clock::duration idle_{};
 };
 
 }  // namespace console

@@ -14,14 +14,27 @@ class PrinterPort {
   // How many bytes of the last Send that raised the printer took before it failed; the caller
   // sends the rest, and only the rest, again. A port that keeps nothing of a failed Send says 0.
   virtual std::size_t TakenBeforeFault() const { return 0; }
-  // Sends what the printer takes within a moment (at least one byte) and says how much that
-  // was; faults as Send. A port that cannot tell takes everything.
+  // Sends what the printer takes within a moment (about a twentieth of a second) and says how
+  // much that was: nothing at all while the printer is full. A printer that has taken nothing
+  // over successive calls for as long as Send would wait raises 24; other faults as Send. A port
+  // that cannot tell takes everything.
   virtual std::size_t SendSome(const Bytes& bytes) {
     Send(bytes);
     return bytes.size();
   }
+  // True when the printer takes any amount at once, as a file does: a printout then goes to it
+  // in the largest writes. A printer that may be slower is offered a little at a time, so that
+  // the program never runs far ahead of what it has printed.
+  virtual bool TakesAnyAmount() const { return true; }
   // Ends the current job (closes a pipe, a device or the file); the next Send starts another.
   virtual void EndJob() = 0;
+  // EndJob a moment at a time, for a printer that goes on with the job after it has taken the
+  // last byte (a command still printing): true once the job has ended, false to be called
+  // again; faults as EndJob. A port that cannot tell ends the job at once.
+  virtual bool EndJobSoon() {
+    EndJob();
+    return true;
+  }
 };
 
 }  // namespace console

@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -46,12 +47,18 @@ class SigpipeHeld {
 }  // namespace
 
 WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds stall,
-                     std::chrono::milliseconds budget) {
+                     std::chrono::milliseconds budget, std::chrono::steady_clock::duration idleBefore) {
   using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
   SigpipeHeld held;
   WriteResult result;
   const auto start = Clock::now();
-  auto lastProgress = start;
+  auto lastProgress = start - idleBefore;
+  const bool budgeted = budget != milliseconds::max();
+  const auto done = [&] {
+    result.idle = Clock::now() - lastProgress;
+    return result;
+  };
   bool refusedAfterReady = false;
   while (result.written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + result.written, bytes.size() - result.written);
@@ -64,39 +71,33 @@ WriteResult WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds s
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
       result.error = errno;
-      return result;
+      return done();
     }
-    // The printer is full: with some bytes taken and the budget spent, the rest can wait.
-    const bool budgeted = result.written > 0 && budget != std::chrono::milliseconds::max();
-    if (budgeted && Clock::now() - start >= budget) return result;
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(stall - (Clock::now() - lastProgress));
-    if (left.count() <= 0) {
+    // The printer is full: it may wait until the stall limit, or the budget, runs out.
+    const auto now = Clock::now();
+    if (now - lastProgress >= stall) {
       result.stalled = true;
-      return result;
+      return done();
     }
-    if (budgeted)
-      left = std::min(left, std::chrono::ceil<std::chrono::milliseconds>(budget - (Clock::now() - start)) +
-                                std::chrono::milliseconds(1));
+    if (budgeted && now - start >= budget) return done();
+    auto left = stall - (now - lastProgress);
+    if (budgeted) left = std::min<Clock::duration>(left, budget - (now - start));
+    const milliseconds wait = std::max(std::chrono::ceil<milliseconds>(left), milliseconds(1));
     // Some printer drivers cannot be polled and always report ready; do not spin on them.
     if (refusedAfterReady) {
-      std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+      std::this_thread::sleep_for(std::min(wait, milliseconds(10)));
       refusedAfterReady = false;
       continue;
     }
     pollfd p{fd, POLLOUT, 0};
-    const int ready = poll(&p, 1, static_cast<int>(left.count()));
+    const int ready = poll(&p, 1, static_cast<int>(std::min<milliseconds::rep>(wait.count(), 60'000)));
     if (ready < 0 && errno != EINTR) {
       result.error = errno;
-      return result;
-    }
-    if (ready == 0) {
-      if (budgeted) return result;  // the budget ran out first
-      result.stalled = true;
-      return result;
+      return done();
     }
     refusedAfterReady = ready > 0;
   }
-  return result;
+  return done();
 }
 
 }  // namespace console

@@ -1,46 +1,177 @@
 #include "kit/print_each.h"
 
+#include <deque>
+#include <string>
+
+#include "console/errors.h"
 #include "console/key_codes.h"
 #include "console/numbers.h"
+#include "kit/error_trap.h"
+#include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
 
 namespace kit {
 
 namespace {
 
+using console::Bytes;
 using console::IntegerText;
 
-void EndWithKey(Ui& ui, const char* prompt) {
-  ui.con.EndPrintout();
-  CenterText(ui.con, 23, prompt);
-  WaitKeyWithClock(ui);
+// One record's block in the printout: the progress it was printed under and where it ends.
+struct Block {
+  int position;  // row 23's number
+  int shown;     // row 10's record and its file's record count (0 before any was shown)
+  int shownOf;
+  std::size_t end;
+};
+
+// One run of the pass from its header on. What the printer has not taken yet is known block by
+// block, so that while a slow printer is waited on the progress rows name the record it is
+// taking, and Esc lets that record alone be finished.
+class Pass {
+ public:
+  Pass(Ui& ui, const PrintEach& pass) : ui_(ui), con_(ui.con), pass_(pass) {}
+
+  // Every record of the file; false when Esc stopped the pass.
+  bool PrintFile(const RecordFile& file);
+  void PassOver() { ++held_; }
+  // What is queued printed (Esc still stops), then the closing prompt and its key.
+  void Finish();
+
+ private:
+  void ShowProgress(int position, int count);
+  void ShowPrinting(int position);
+  void ShowBlock(const Block& block);
+  void ForgetPrinted();
+  void BeginStop();
+  // Waits while the printer takes what is queued; false when Esc has stopped the pass.
+  bool KeepUp();
+  Bytes HeldText() const;
+
+  Ui& ui_;
+  console::Console& con_;
+  const PrintEach& pass_;
+  std::deque<Block> queued_;  // the blocks the printer has not taken all of, oldest first
+  std::size_t progressLength_ = 0;
+  int shown_ = 0, shownOf_ = 0, printing_ = 0;  // what rows 10 and 23 name
+  bool stopping_ = false, cut_ = false;
+  int held_ = 0;
+};
+
+// A shorter text than the one before would leave that one's ends standing: the row is blanked
+// first.
+void Pass::ShowProgress(int position, int count) {
+  const Bytes text = "Printing Record number" + IntegerText(position) + " of" + IntegerText(count);
+  if (text.size() < progressLength_) ClearRows(con_, 10, 10, 2, 78);
+  CenterText(con_, 10, text);
+  progressLength_ = text.size();
+  shown_ = position;
+  shownOf_ = count;
 }
 
-// False when Esc stopped the pass.
-bool PrintFile(Ui& ui, const PrintEach& pass, const RecordFile& file) {
-  console::Console& con = ui.con;
+void Pass::ShowPrinting(int position) {
+  ClearRows(con_, 23, 23, 1, 80);
+  CenterText(con_, 23, "Printing Record number" + IntegerText(position));
+  printing_ = position;
+}
+
+void Pass::ShowBlock(const Block& block) {
+  if (block.shown != 0 && (block.shown != shown_ || block.shownOf != shownOf_))
+    ShowProgress(block.shown, block.shownOf);
+  if (block.position != printing_) ShowPrinting(block.position);
+}
+
+void Pass::ForgetPrinted() {
+  while (!queued_.empty() && queued_.front().end <= con_.PrintoutTaken()) queued_.pop_front();
+}
+
+void Pass::BeginStop() {
+  stopping_ = true;
+  CenterText(con_, 16, pass_.stoppedText);
+}
+
+bool Pass::KeepUp() {
+  bool waited = false;
+  WaitForPrinter(ui_, [&](const Bytes& key) {
+    waited = true;
+    if (key == console::keys::kEsc && !stopping_) BeginStop();
+    ForgetPrinted();
+    if (queued_.empty()) return;
+    if (stopping_ && !cut_) {
+      // Nothing goes to the printer past the record it is taking.
+      con_.CutPrintout(queued_.front().end);
+      queued_.resize(1);
+      cut_ = true;
+    }
+    ShowBlock(queued_.front());
+  });
+  if (waited && !queued_.empty()) ShowBlock(queued_.back());
+  queued_.clear();
+  return !stopping_;
+}
+
+bool Pass::PrintFile(const RecordFile& file) {
   const int count = file.Count();
-  const console::Bytes all = count > 0 ? file.ReadAll(con) : console::Bytes();
+  const Bytes all = count > 0 ? file.ReadAll(con_) : Bytes();
   bool hintShown = false;  // the stop hint stays on row 16 once written
   for (int position = 1; position <= count; ++position) {
-    if (pass.beforeLookup) pass.beforeLookup(position);
-    if (file.CopyAt(position, all, pass.buffer.bytes)) {
-      CenterText(con, 10, "Printing Record number" + IntegerText(position) + " of" + IntegerText(count));
-      if (!hintShown) CenterText(con, 16, pass.stopHint);
+    if (pass_.beforeLookup) pass_.beforeLookup(position);
+    if (file.CopyAt(position, all, pass_.buffer.bytes)) {
+      ShowProgress(position, count);
+      if (!hintShown) CenterText(con_, 16, pass_.stopHint);
       hintShown = true;
     }
-    if (con.PollKey() == console::keys::kEsc) {
-      CenterText(con, 16, pass.stoppedText);
-      EndWithKey(ui, "Press any key to continue...");
+    if (con_.PollKey() == console::keys::kEsc) {
+      BeginStop();
       return false;
     }
     // Rows 21 and 22 stay blank once cleared (a fault's message clears them again itself).
-    if (position == 1) ClearRows(con, 21, 22, 1, 80);
-    ClearRows(con, 23, 23, 1, 80);
-    CenterText(con, 23, "Printing Record number" + IntegerText(position));
-    pass.printBlock();
+    if (position == 1) ClearRows(con_, 21, 22, 1, 80);
+    ShowPrinting(position);
+    pass_.printBlock();
+    queued_.push_back({position, shown_, shownOf_, con_.PrintoutFormed()});
+    if (con_.PrinterBehind()) {
+      if (!KeepUp()) return false;
+    } else {
+      ForgetPrinted();
+    }
   }
   return true;
+}
+
+Bytes Pass::HeldText() const {
+  const char* noun = pass_.heldNoun != nullptr ? pass_.heldNoun : "file";
+  return std::to_string(held_) + " " + noun + (held_ == 1 ? "" : "s") + " in use by another copy " +
+         (held_ == 1 ? "was" : "were") + " not printed";
+}
+
+void Pass::Finish() {
+  KeepUp();
+  EndPrintout(ui_);
+  if (held_ > 0) CenterText(con_, 22, HeldText());
+  CenterText(con_, 23, stopping_ ? "Press any key to continue..." : "Press any key to continue....");
+  WaitKeyWithClock(ui_);
+}
+
+// File n of the pass, or nullptr when another copy of the program holds it: that open's "in
+// use" goes past the error trap, so that nothing is said until the end.
+RecordFile* OpenUnlessHeld(console::Console& con, const PrintEach& pass, int n) {
+  const console::Console::FaultHandler trap = con.faultHandler();
+  struct Restore {
+    console::Console& con;
+    const console::Console::FaultHandler& trap;
+    ~Restore() { con.SetFaultHandler(trap); }
+  } restore{con, trap};
+  con.SetFaultHandler([&trap](const console::BasicError& error) {
+    if (error.number == console::kFileInUse || !trap) throw;
+    trap(error);
+  });
+  try {
+    return &pass.openFile(n);
+  } catch (const console::BasicError& error) {
+    if (error.number != console::kFileInUse) throw;
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -53,12 +184,30 @@ void PrintEachRecord(Ui& ui, const PrintEach& pass) {
   CenterText(con, pass.escPromptRow, "Press <Esc> to return to Main Menu");
   if (!WaitForEnterOrEsc(ui)) return;
 
-  ClearWorkArea(con);
-  pass.clearBuffer();
-  pass.printHeader();
-  for (int n = 1; n <= pass.fileCount; ++n)
-    if (!PrintFile(ui, pass, pass.openFile(n))) return;
-  EndWithKey(ui, "Press any key to continue....");
+  bool opened = false;
+  const auto reopenChosen = [&] {
+    if (opened && pass.reopenChosen) pass.reopenChosen();
+  };
+  try {
+    ClearWorkArea(con);
+    pass.clearBuffer();
+    pass.printHeader();
+    Pass printing(ui, pass);
+    for (int n = 1; n <= pass.fileCount; ++n) {
+      opened = true;
+      const RecordFile* file = OpenUnlessHeld(con, pass, n);
+      if (file == nullptr) {
+        printing.PassOver();
+      } else if (!printing.PrintFile(*file)) {
+        break;
+      }
+    }
+    printing.Finish();
+  } catch (const ResumeAtMainMenu&) {
+    reopenChosen();
+    throw;
+  }
+  reopenChosen();
 }
 
 }  // namespace kit

@@ -115,13 +115,17 @@ int MillisToNextSecond(Console& con) {
 
 }  // namespace
 
+void ShowDateAndTime(Ui& ui) {
+  WriteHeaderDate(ui);
+  WriteAt(ui.con, 2, 68, ui.con.ClockText());
+}
+
 void WaitKeyWithClock(Ui& ui) {
   ui.con.SetCursor(false);
   for (bool first = true;; first = false) {
     const Bytes key = first ? ui.con.PollKey() : ui.con.WaitKey(MillisToNextSecond(ui.con));
     ui.LastKey = console::Upper(key);
-    WriteHeaderDate(ui);
-    WriteAt(ui.con, 2, 68, ui.con.ClockText());
+    ShowDateAndTime(ui);
     if (!key.empty()) return;
   }
 }

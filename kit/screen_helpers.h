@@ -28,6 +28,8 @@ void WriteAt(console::Console& con, int row, int column, std::string_view text);
 
 // Waits for one key, upper-cased into ui.LastKey, keeping the date and time in the header.
 void WaitKeyWithClock(Ui& ui);
+// The date and time in the header, as they are now.
+void ShowDateAndTime(Ui& ui);
 // Waits until the key is Enter (true) or Esc (false); every other key is ignored.
 bool WaitForEnterOrEsc(Ui& ui);
 // The tone, the text in a box on rows 21 to 23, a key (left in ui.LastKey), the rows cleared.

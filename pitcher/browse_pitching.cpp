@@ -27,7 +27,7 @@ void ViewPitchingStats(PitcherState& state) {
       .beforeLookup = {},
       .keys = {{'P',
                 [&](const kit::BrowseStep&) {
-                  PrintPitcherRecord(con, state.buffer);
+                  PrintPitcherRecord(state.ui, state.buffer);
                   kit::ShowTitle(con, " V I E W  P I T C H I N G  S T A T S  ");
                 }}},
   });

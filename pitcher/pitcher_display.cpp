@@ -7,6 +7,7 @@
 #include "kit/entry_form.h"
 #include "kit/labelled_items.h"
 #include "kit/print_lines.h"
+#include "kit/print_wait.h"
 #include "pitcher/entry_form_table.h"
 
 namespace pitcher {
@@ -66,13 +67,14 @@ void ShowPitcherRecord(console::Console& con, const PitcherGameRecord& record) {
   kit::DrawLabelledFields(con, kRecordDisplay, record);
 }
 
-void PrintPitcherRecord(console::Console& con, const PitcherGameRecord& record) {
+void PrintPitcherRecord(kit::Ui& ui, const PitcherGameRecord& record) {
+  console::Console& con = ui.con;
   for (int i = 0; i < 3; ++i) kit::PrintEmptyLine(con);
   kit::PrintBanner(con, 13, " P R I N T I N G  P I T C H E R  S T A T I S T I C S ");
   kit::PrintFieldLines(con, kRecordPrintout, record);
   kit::PrintRule(con, 2, 78);
   kit::PrintEmptyLine(con);
-  con.EndPrintout();
+  kit::EndPrintout(ui);
 }
 
 void PrintAllHeader(console::Console& con) {

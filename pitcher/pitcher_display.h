@@ -2,6 +2,7 @@
 // The fixed layouts of one pitcher record: the entry labels, the on-screen record (browser),
 // the one-record printout and the block print-all sends for each record.
 #include "console/console.h"
+#include "kit/ui.h"
 #include "pitcher/pitcher_record.h"
 
 namespace pitcher {
@@ -13,8 +14,9 @@ void ShowEntryLabels(console::Console& con, const PitcherGameRecord& record, int
 // The game's figures at column 10, then its running totals at column 45.
 void ShowPitcherRecord(console::Console& con, const PitcherGameRecord& record);
 
-// The one-record sheet, ended as a printout of its own.
-void PrintPitcherRecord(console::Console& con, const PitcherGameRecord& record);
+// The one-record sheet, ended as a printout of its own, the printer waited on with the screen
+// alive.
+void PrintPitcherRecord(kit::Ui& ui, const PitcherGameRecord& record);
 
 // The header print-all starts with.
 void PrintAllHeader(console::Console& con);

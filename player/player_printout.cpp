@@ -2,6 +2,7 @@
 
 #include "console/numbers.h"
 #include "kit/print_lines.h"
+#include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
 #include "player/positions.h"
 
@@ -72,7 +73,7 @@ void PrintPlayerRecord(PlayerState& state, int slot) {
   PrintRecordBody(con, state.buffer);
   kit::PrintRule(con, 2, 78);
   kit::PrintEmptyLine(con);
-  con.EndPrintout();
+  kit::EndPrintout(state.ui);
 }
 
 }  // namespace player

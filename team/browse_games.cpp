@@ -13,7 +13,7 @@ void PrintShown(GameState& state, const kit::BrowseStep& step) {
   console::Console& con = state.con();
   kit::ClearRows(con, 21, 23, 1, 80);
   kit::CenterText(con, 23, "Printing record number" + console::IntegerText(step.position));
-  PrintSingleRecord(con, state.buffer);
+  PrintSingleRecord(state.ui, state.buffer);
 }
 
 // Rewrites only the record the lookup found, whole, with the new mark.

@@ -2,6 +2,7 @@
 
 #include "kit/screen_helpers.h"
 #include "kit/print_lines.h"
+#include "kit/print_wait.h"
 
 namespace team {
 
@@ -59,13 +60,14 @@ void PrintRecordItems(console::Console& con, const GameRecord& record) {
   kit::PrintFieldLines(con, kRecordPrintout, record);
 }
 
-void PrintSingleRecord(console::Console& con, const GameRecord& record) {
+void PrintSingleRecord(kit::Ui& ui, const GameRecord& record) {
+  console::Console& con = ui.con;
   kit::PrintBanner(con, 7, " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D ");
   PrintRecordItems(con, record);
   kit::PrintRule(con, 10, 75);
   kit::PrintEmptyLine(con);
   kit::PrintEmptyLine(con);
-  con.EndPrintout();
+  kit::EndPrintout(ui);
 }
 
 }  // namespace team

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "kit/labelled_items.h"
+#include "kit/ui.h"
 #include "team/game_record.h"
 
 namespace team {
@@ -18,7 +19,7 @@ void DrawRecordDisplay(console::Console& con, const GameRecord& record);
 
 // The 18 numbered lines of the record.
 void PrintRecordItems(console::Console& con, const GameRecord& record);
-// The 24 lines of the single-record printout.
-void PrintSingleRecord(console::Console& con, const GameRecord& record);
+// The 24 lines of the single-record printout, the printer waited on with the screen alive.
+void PrintSingleRecord(kit::Ui& ui, const GameRecord& record);
 
 }  // namespace team

@@ -17,6 +17,7 @@ void PrintAllGameRecords(GameState& state) {
       .stoppedText = "<Esc> pressed...Printing stopped",
       .fileCount = 1,
       .openFile = [&](int) -> kit::RecordFile& { return state.file; },
+      .heldNoun = nullptr,  // the program holds its one file from the start
       .buffer = state.buffer,
       .clearBuffer = [&] { state.buffer.ClearFields(); },
       .printHeader = [&] {
@@ -33,6 +34,7 @@ void PrintAllGameRecords(GameState& state) {
               out.EndLine();
             });
           },
+      .reopenChosen = {},
   });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
 #include "kit/print_lines.h"
+#include "kit/print_wait.h"
 #include "team/screens.h"
 #include "console/key_codes.h"
 #include "team/team_totals.h"
@@ -75,7 +76,8 @@ void DrawTotals(console::Console& con, const TeamTotals& totals) {
   }
 }
 
-void PrintTotals(console::Console& con) {
+void PrintTotals(kit::Ui& ui) {
+  console::Console& con = ui.con;
   const TeamTotals totals = ReadLatestTotals(con);
   kit::PrintEmptyLine(con);
   kit::PrintEmptyLine(con);
@@ -92,7 +94,7 @@ void PrintTotals(console::Console& con) {
   }
   kit::PrintEmptyLine(con);
   kit::PrintEmptyLine(con);
-  con.EndPrintout();
+  kit::EndPrintout(ui);
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ void ViewTeamTotals(GameState& state) {
     const console::Bytes& pressed = state.ui.LastKey;
     if (pressed == console::keys::kEsc) return;
     if (pressed == "P") {
-      PrintTotals(con);
+      PrintTotals(state.ui);
     } else if (pressed != console::keys::kPgUp && pressed != console::keys::kPgDn) {
       kit::MessageAndWait(state.ui, "Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
     }

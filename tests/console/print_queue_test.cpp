@@ -120,3 +120,100 @@ TEST_F(PrintQueueTest, ASlowPrinterIsFedAsItTakesAndGetsEverythingOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printer that may be slow but takes all it is offered, as a spooler reading a pipe does;
+// notes the size of every write.
+class KeepingUp : public console::CapturedPrinter {
+ public:
+  std::size_t SendSome(const Bytes& b) override {
+    sizes.push_back(b.size());
+    CapturedPrinter::Send(b);
+    return b.size();
+  }
+  bool TakesAnyAmount() const override { return false; }
+  std::vector<std::size_t> sizes;
+};
+
+class SlowPrintQueueTest : public testing_support::HeadlessTest {
+ protected:
+  void Use(console::PrinterPort& port) {
+    con = std::make_unique<console::Console>(backend, port, data.path(), programs.path());
+  }
+  void Line(const Bytes& text) {
+    con->Print([&](console::OutputStream& out) { out.WriteText(text, true); });
+  }
+  std::size_t Ahead() const { return con->PrintoutFormed() - con->PrintoutTaken(); }
+};
+
+// A slow printer is offered about its buffer's worth, then nothing while it is behind: the
+// printout never runs further ahead of it than that, however long it is.
+TEST_F(SlowPrintQueueTest, ASlowPrinterIsNeverLeftFarBehind) {
+  console::SlowPrinter slow(backend, 2000);
+  Use(slow);
+  const Bytes line(78, 'x');  // 80 bytes with the line end
+  Bytes expected;
+  for (int n = 1; n <= 300; ++n) {
+    Line(line);
+    expected += line + "\r\n";
+    // Nothing goes to the printer before 4 KiB are queued.
+    if (n == 51) {
+      EXPECT_EQ(slow.bytes, "");
+    }
+    if (n == 52) {
+      EXPECT_FALSE(slow.bytes.empty());
+    }
+    EXPECT_LE(Ahead(), 4096u + 80u) << n;
+    while (con->PrinterBehind()) con->FeedPrinter();
+  }
+  con->EndPrintout();
+  EXPECT_EQ(slow.bytes, expected);
+  EXPECT_EQ(slow.jobs, 1);
+}
+
+// A printer that takes all it is offered at once is offered twice as much each time, up to the
+// limit: a long printout still goes in few writes.
+TEST_F(SlowPrintQueueTest, APrinterThatKeepsUpGetsEverLargerWrites) {
+  KeepingUp printer;
+  Use(printer);
+  const Bytes line(78, 'x');
+  for (int n = 1; n <= 8000; ++n) Line(line);
+  con->EndPrintout();
+  EXPECT_EQ(printer.bytes.size(), 8000u * 80u);
+  ASSERT_GE(printer.sizes.size(), 2u);
+  EXPECT_LE(printer.sizes.size(), 9u);
+  // Each write: the queue as it first reaches 4 KiB, 8 KiB, ..., 256 KiB, to the end of a line;
+  // the last one is what remains at the end.
+  for (std::size_t i = 0; i + 1 < printer.sizes.size(); ++i) {
+    const std::size_t offered = std::min<std::size_t>(std::size_t{4096} << i, 256 * 1024);
+    EXPECT_EQ(printer.sizes[i], (offered + 79) / 80 * 80) << i;
+  }
+}
+
+// A cut drops what is queued past it; what the printer has taken is printed whatever the cut.
+TEST_F(SlowPrintQueueTest, ACutDropsOnlyWhatThePrinterHasNotTaken) {
+  const struct {
+    std::size_t cut;
+    std::size_t printed;
+  } cases[] = {
+      {800, 800},     // ten lines
+      {4800, 4800},   // sixty: all of them
+      {40, 100},      // inside what the printer has taken: that stays, the rest goes
+  };
+  for (const auto& c : cases) {
+    console::SlowPrinter slow(backend, 2000);  // takes 100 bytes at the first offer
+    Use(slow);
+    Bytes all;
+    for (int n = 1; n <= 60; ++n) {
+      Line(Bytes(78, static_cast<char>('0' + n % 10)));
+      all += Bytes(78, static_cast<char>('0' + n % 10)) + "\r\n";
+    }
+    ASSERT_EQ(con->PrintoutTaken(), 100u);
+    con->CutPrintout(c.cut);
+    con->EndPrintout();
+    EXPECT_EQ(slow.bytes, all.substr(0, c.printed)) << c.cut;
+  }
+}
+
+}  // namespace

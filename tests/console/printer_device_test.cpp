@@ -249,6 +249,37 @@ TEST_F(PrinterFifo, SendSomeTakesWhatAPausingReaderHasRoomFor) {
   EXPECT_LT(taken, bulk.size());
 }
 
+// A full pipe takes nothing: SendSome says so within a moment, so that the program can keep its
+// screen going; a reader that stays away is not answering once the stall time has passed, added
+// up over the calls.
+TEST_F(PrinterFifo, SendSomeTakesNothingFromAFullPipeAndTheStallAddsUpOverCalls) {
+  Attach();
+  PathPrinter printer([&] { return fifo; }, 300ms);
+  const std::string bulk(1 << 20, 'x');
+  EXPECT_GT(printer.SendSome(bulk), 0u);  // the pipe's room
+  EXPECT_FALSE(printer.TakesAnyAmount());
+  int nothing = 0;
+  for (int call = 0;; ++call) {
+    ASSERT_LT(call, 100) << "never reported as not answering";
+    try {
+      if (printer.SendSome(bulk) == 0) ++nothing;
+    } catch (const BasicError& e) {
+      EXPECT_EQ(e.number, kDeviceTimeout);
+      EXPECT_EQ(printer.TakenBeforeFault(), 0u);
+      break;
+    }
+  }
+  EXPECT_GT(nothing, 0);
+}
+
+TEST(PrinterPath, AFileTakesAnyAmountOnceOpen) {
+  TempDir dir;
+  PathPrinter printer([&] { return dir / "out.prn"; });
+  printer.Send("LINE\r\n");
+  EXPECT_TRUE(printer.TakesAnyAmount());
+  printer.EndJob();
+}
+
 TEST(PrinterPath, AFileInAFolderThatIsNotThereIsAPrinterNotOn) {
   TempDir dir;
   const std::string setting = dir / "no_folder/out.prn";
@@ -310,6 +341,19 @@ TEST(PrinterCommand, ACommandThatPausesIsFedTheRestWhenItReads) {
   printer.EndJob();
   EXPECT_GT(stalls, 0);
   EXPECT_TRUE(ReadFile(dir / "job") == bulk);
+}
+
+// A command that goes on with the job after its input is closed is waited for a moment at a
+// time, so that the program can keep its screen going meanwhile.
+TEST(PrinterCommand, TheEndOfAJobIsWaitedForAMomentAtATime) {
+  TempDir dir;
+  CommandPrinter printer("cat > " + (dir / "job") + "; sleep 0.3");
+  printer.Send("LINE\r\n");
+  int calls = 1;
+  while (!printer.EndJobSoon()) ASSERT_LT(++calls, 1000);
+  EXPECT_GT(calls, 1);
+  EXPECT_EQ(ReadFile(dir / "job"), "LINE\r\n");
+  EXPECT_TRUE(printer.EndJobSoon());  // nothing left to end
 }
 
 TEST(PrinterCommand, AfterAFailureTheRetriedJobComesOutWholeAndOnce) {

@@ -139,20 +139,19 @@ TEST_F(AddGameTest, TotalsStartFromTheLatestRecordWhateverTheBufferHolds) {
   } cases[] = {
       // The browser leaves record "10" (position 2) in the buffer.
       {"browse", {"4", keys::kEnter, keys::kPgDn, keys::kEsc}},
-      // Print-all leaves pitcher 6 selected, its last record in order ("2") in the buffer;
-      // nothing is waiting when each of its three records is polled.
+      // Print-all leaves the last record in order ("2") in the buffer before it selects pitcher
+      // 3 again; nothing is waiting when each of its three records is polled.
       {"print all", {"5", keys::kEnter, kPause, kPause, kPause, "k"}},
   };
   for (const auto& c : cases) {
     Restart();
     for (int p = 1; p <= 6; ++p) std::remove(data.File(PitcherFileName(p)).c_str());
-    WritePitcher(c.after == std::string("browse") ? 3 : 6, records);
+    WritePitcher(3, records);
     Select("3");
     script.insert(script.end(), c.between.begin(), c.between.end());
     AddGame({"3", "Flo", "1", "2", "3", "", "1", "", ""});
     EXPECT_FALSE(Run()) << c.after;
-    const int p = c.after == std::string("browse") ? 3 : 6;
-    const Bytes file = ReadPitcher(p);
+    const Bytes file = ReadPitcher(3);
     ASSERT_EQ(file.size(), 240u) << c.after;
     EXPECT_EQ(RecordOf(file, 4).Get(TotalInnings), " 11") << c.after;
     EXPECT_EQ(RecordOf(file, 4).Get(TotalHits), " 73") << c.after;

@@ -44,8 +44,9 @@ TEST_F(PrintAllTest, EveryPitcherInTurnEachInGameNumberOrder) {
   EXPECT_EQ(printer.bytes, kHeader + Block(a1) + Block(a10) + Block(a2) + Block(c7));
   EXPECT_EQ(printer.jobs, 1);
   for (int p = 1; p <= 6; ++p) EXPECT_TRUE(data.Exists(PitcherFileName(p))) << p;
-  // Pitcher 6 is left selected: the add goes to its file.
-  EXPECT_EQ(ReadPitcher(6), PitcherFile({Pitching("9", {{PitcherName, "Fay"}, {InningsPitched, "3"},
+  // Pitcher 2 is selected again: the add goes to its file, and to no other.
+  EXPECT_EQ(ReadPitcher(6), "");
+  EXPECT_EQ(ReadPitcher(2), PitcherFile({Pitching("9", {{PitcherName, "Fay"}, {InningsPitched, "3"},
                                                          {TotalInnings, " 3"}, {TotalHits, " 0"},
                                                          {TotalWalks, " 0"}, {TotalExtraBaseHits, " 0"},
                                                          {TotalWildPitches, " 0"}, {TotalEarnedRuns, " 0"}})}));
@@ -89,7 +90,7 @@ TEST_F(PrintAllTest, EscBetweenRecordsStopsBeforeTheNextBlock) {
   const struct {
     std::vector<Bytes> polled;  // the keys read between records, the last one Esc
     Bytes printed;
-    int selected;
+    int stoppedIn;  // the pitcher being printed at the stop
   } cases[] = {
       {{keys::kEsc}, kHeader, 1},
       {{"a", keys::kEsc}, kHeader + Block(a), 1},
@@ -110,8 +111,8 @@ TEST_F(PrintAllTest, EscBetweenRecordsStopsBeforeTheNextBlock) {
     EXPECT_EQ(ShownRow(stopped, 16), ScreenRow({{25, "<Esc> pressed...Printing stopped"}}));
     EXPECT_EQ(ShownRow(stopped, 23), ScreenRow({{27, "Press any key to continue..."}}, false));
     EXPECT_NE(Row(7).find("1 - Review"), Bytes::npos);
-    // The pitcher being printed stays selected; the later files were never opened.
-    EXPECT_TRUE(con->files().IsOpen(t.selected));
+    // None was selected before, and none is now; the later files were never opened.
+    EXPECT_FALSE(con->files().IsOpen(t.stoppedIn));
     EXPECT_FALSE(data.Exists("Pitcher3.Ran"));
   }
 }

@@ -189,7 +189,8 @@ TEST_F(AddGameTest, TotalsBuildOnTheLatestRecordWhateverWasShown) {
     std::vector<Bytes> before;
   } cases[] = {
       {4, {"1", "4", keys::kEnter, "3", keys::kPgDn, keys::kEsc}},  // the view shows "2" last
-      {12, {"4", keys::kEnter, PlayerTest::kQuiet, PlayerTest::kQuiet, "k"}},  // Print all prints "2" last
+      // Print all prints "2" last, then opens position 12 again
+      {12, {"1", "1", "2", keys::kEnter, "4", keys::kEnter, PlayerTest::kQuiet, PlayerTest::kQuiet, "k"}},
   };
   for (const auto& c : cases) {
     Restart();

@@ -139,12 +139,13 @@ TEST_F(PrintAllTest, EveryPositionInTurnInKeyOrder) {
   EXPECT_EQ(ShownRow(end, 16), ScreenRow({{27, "Press <Esc> to stop Printing"}}));
   EXPECT_EQ(ShownRow(end, 23), ScreenRow({{26, "Press any key to continue...."}}, false));
   for (int p = 1; p <= kPositionCount; ++p) EXPECT_TRUE(data.Exists(FileOf(p))) << p;
-  // Position 12 stays current and open; the menu still names the one chosen.
-  EXPECT_TRUE(con->files().IsOpen(12));
+  // The position chosen is current and open again, as the menu names it.
+  EXPECT_TRUE(con->files().IsOpen(6));
+  EXPECT_FALSE(con->files().IsOpen(12));
   EXPECT_EQ(Row(16), ScreenRow({{10, " Position selected for viewing is: Short Stop"}}));
 }
 
-TEST_F(PrintAllTest, EscBetweenRecordsStopsAndLeavesThatPositionCurrent) {
+TEST_F(PrintAllTest, EscBetweenRecordsStopsAndLeavesNoPositionCurrentAsBefore) {
   const PlayerRecord c = Printed("1", "Cat"), t1 = Printed("1", "Tim"), t2 = Printed("2", "Tim");
   WritePosition(2, {c});
   WritePosition(5, {t1, t2});
@@ -156,10 +157,10 @@ TEST_F(PrintAllTest, EscBetweenRecordsStopsAndLeavesThatPositionCurrent) {
   const std::size_t stopped = KeysRead() - 2;
   EXPECT_EQ(ShownRow(stopped, 16), ScreenRow({{25, "<Esc> Pressed...Printing stopped"}}));
   EXPECT_EQ(ShownRow(stopped, 23), ScreenRow({{27, "Press any key to continue..."}}, false));
-  EXPECT_TRUE(con->files().IsOpen(5));
+  EXPECT_FALSE(con->files().IsOpen(5));
   EXPECT_FALSE(data.Exists(FileOf(6)));
-  // No position was chosen, yet the view now works on position 5.
-  EXPECT_EQ(Row(4), RecordLine(1, 2));
+  // No position was chosen, and none is after the printout: the view is refused.
+  EXPECT_EQ(Row(22), MessageRow("Use choice #1 first to select a position"));
 }
 
 TEST_F(PrintAllTest, EscAtTheGatePrintsNothing) {

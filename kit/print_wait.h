@@ -1,0 +1,19 @@
+#pragma once
+// Waiting on the printer with the screen alive: while a slow printer takes what is queued, the
+// header clock goes on and the keyboard is read, so that a key is seen at once.
+#include <functional>
+
+#include "kit/ui.h"
+
+namespace kit {
+
+// Feeds the printer until it has taken all that is queued. Between feeds the date and time are
+// shown and the keyboard is read; each turn's key ("" for none) goes to turn, which may show
+// progress or cut the printout short. A printer that takes everything at once has no turns.
+void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>& turn);
+
+// The end of a printout: the printer fed, then the job ended, the screen alive throughout; a key
+// pressed meanwhile does nothing.
+void EndPrintout(Ui& ui);
+
+}  // namespace kit
