@@ -73,6 +73,9 @@ void PathPrinter::Open() {
     if (kind_ == Kind::File && errno != ENOENT && errno != ENOTDIR) RaiseFromErrno(errno);
     Raise(kDeviceFault);
   }
+  // A named pipe's buffer is the printer's: kept to one page, so that what the pipe has taken
+  // is what the reader is about to print, and a stop leaves no more than that to come out.
+  if (kind_ == Kind::Fifo) fcntl(fd, F_SETPIPE_SZ, 4096);
   fd_ = fd;
   idle_ = {};
   reportsStatus_ = kind_ == Kind::Device && ReportsLineStatus(st.st_rdev);
