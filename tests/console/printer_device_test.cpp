@@ -212,6 +212,16 @@ TEST_F(PrinterFifo, WithoutAReaderIsDeviceFaultUntilOneAttaches) {
   EXPECT_TRUE(received == "HELLO\r\n" + bulk) << "received " << received.size() << " bytes";
 }
 
+// The pipe holds no more than a page ahead of its reader: a stop leaves little to come out.
+TEST_F(PrinterFifo, ThePipeHoldsOnePageAheadOfItsReader) {
+  Attach();
+  PathPrinter printer([&] { return fifo; }, 200ms);
+  std::string bulk;
+  for (int i = 0; i < 256; ++i) bulk += EveryByte();
+  EXPECT_EQ(printer.SendSome(bulk), 4096u);
+  EXPECT_EQ(fcntl(reader, F_GETPIPE_SZ), 4096);
+}
+
 // A print server that pauses: the send is answered as not answering, and once it reads again
 // the rest goes to the same connection, every byte once.
 TEST_F(PrinterFifo, AReaderThatPausesGetsTheRestOnceItReadsAgain) {
