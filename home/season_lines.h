@@ -1,0 +1,14 @@
+#pragma once
+// The season at a glance as the rows above the menu show it.
+#include <array>
+
+#include "console/text.h"
+#include "stats/season_glance.h"
+
+namespace home {
+
+// Rows 4 to 7 of the menu, each to be centred; "No games yet" alone for a season without a
+// game, a row left empty where there is nothing to say.
+std::array<console::Bytes, 4> SeasonLines(const stats::SeasonGlance& glance);
+
+}  // namespace home

@@ -1,0 +1,40 @@
+#include "stats/season_glance.h"
+
+#include "console/numbers.h"
+#include "team/game_record.h"
+
+namespace stats {
+
+namespace {
+
+console::Bytes Stored(std::string_view record, team::GameField field) {
+  const kit::FieldLayout& f = team::kGameFields[field];
+  console::Bytes text(record.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width)));
+  // A field never typed into holds zero bytes, which show as blanks.
+  for (char& c : text)
+    if (c == '\0') c = ' ';
+  return console::TrimRight(text);
+}
+
+// A score as the figures count it.
+int64_t Score(std::string_view record, team::GameField field) {
+  return static_cast<int64_t>(console::RoundHalfEven(console::NumberValue(Stored(record, field))));
+}
+
+}  // namespace
+
+SeasonGlance GlanceOf(Season& season) {
+  SeasonGlance glance;
+  glance.team = FiguresOf(season).team;
+  const RecordFile& games = season.games;
+  glance.problem = games.error;
+  if (games.Count() == 0) return glance;
+  const std::string_view record = games.Record(games.Count());
+  glance.last = GameResult{Stored(record, team::GameDate), Stored(record, team::OpponentName),
+                           Score(record, team::OurScore), Score(record, team::TheirScore)};
+  NextGame next{Stored(record, team::NextGameDate), Stored(record, team::NextOpponent)};
+  if (!next.date.empty() || !next.opponent.empty()) glance.next = next;
+  return glance;
+}
+
+}  // namespace stats

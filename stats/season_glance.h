@@ -1,0 +1,31 @@
+#pragma once
+// The season at a glance: the team's record and averages, the latest game and the next one,
+// from the game file alone and with the same figures as the report.
+#include <optional>
+#include <string>
+
+#include "console/text.h"
+#include "stats/season_figures.h"
+
+namespace stats {
+
+struct GameResult {
+  console::Bytes date;      // as stored, without trailing blanks (code page 437)
+  console::Bytes opponent;  // likewise
+  int64_t ours = 0, theirs = 0;  // the scores as the figures count them
+};
+
+struct NextGame {
+  console::Bytes date, opponent;  // as stored, without trailing blanks; either may be empty
+};
+
+struct SeasonGlance {
+  TeamFigures team;
+  std::optional<GameResult> last;  // the latest game record
+  std::optional<NextGame> next;    // the next game the latest record names
+  std::string problem;             // why the game file could not be read; empty when it was
+};
+
+SeasonGlance GlanceOf(Season& season);
+
+}  // namespace stats
