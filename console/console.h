@@ -57,6 +57,7 @@ class Console {
   void Tone(int hertz, int ticks) { backend_.Tone(hertz, ticks); }
   Bytes TodayText();
   Bytes ClockText();
+  LocalTime Now() { return backend_.Now(); }
   double SecondsSinceMidnight();
   // Milliseconds since the clock's last change of second (the real clock, not its ticks).
   int MillisecondsIntoSecond();

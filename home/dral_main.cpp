@@ -1,5 +1,7 @@
 #include "home/home_state.h"
 #include "kit/program_shell.h"
+#include "stats/leftovers.h"
+#include "stats/season_backups.h"
 
 namespace home {
 
@@ -8,7 +10,12 @@ void RunDralMain(console::Console& con) {
   // Printer and disk faults are reported and retried; a missing sibling program comes back to
   // the menu; anything else ends the program with its report.
   kit::InstallErrorTrap(state.ui);
-  kit::ShowWelcome(state.ui, "Welcome to  Sports Management ", nullptr);
+  kit::FinishSeasonChange(con);
+  // What a run killed while it wrote left of the season's files and of a backup.
+  kit::ShowWelcome(state.ui, "Welcome to  Sports Management ", [&] {
+    stats::RemoveLeftoverTemporaries(state.Folder());
+    stats::RemoveLeftoverBackups(state.Folder());
+  });
   MainMenu(state);
 }
 

@@ -1,8 +1,17 @@
 #include "kit/program_shell.h"
 
+#include "console/errors.h"
+#include "console/file_set.h"
 #include "kit/screen_helpers.h"
 
 namespace kit {
+
+void FinishSeasonChange(console::Console& con) {
+  try {
+    console::CompletePendingFileSet(con.files().Folder());
+  } catch (const console::BasicError&) {
+  }
+}
 
 void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& work) {
   console::Console& con = ui.con;

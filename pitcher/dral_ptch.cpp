@@ -8,6 +8,7 @@ void RunDralPtch(console::Console& con) {
   // Printer and disk faults are reported and retried; a missing sibling program comes back
   // to the menu; anything else ends the program with its report.
   kit::InstallErrorTrap(state.ui);
+  kit::FinishSeasonChange(con);
   // No pitcher file is opened until the user selects a pitcher; a names rewrite a kill cut
   // short leaves its temporary, which goes now.
   kit::ShowWelcome(state.ui, "Welcome to  Pitcher Stats ",

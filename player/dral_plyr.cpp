@@ -10,6 +10,7 @@ void RunDralPlyr(console::Console& con) {
   // Printer and disk faults are reported and retried; a missing sibling program comes back to
   // the menu; anything else ends the run with its report.
   kit::InstallErrorTrap(state.ui);
+  kit::FinishSeasonChange(con);
   // An edit a kill cut short leaves the temporary of its position file, which goes now (unless
   // another copy of the program holds that position).
   kit::ShowWelcome(state.ui, "Welcome to Individual Statistics ", [&] {

@@ -6,7 +6,7 @@
 # usage: scripts/prerequisites.sh run|test
 set -euo pipefail
 
-run=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev)
+run=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev libarchive-dev)
 # GoogleTest and Benchmark; tmux for the runs of the real binaries, Chromium for the page test,
 # e2fsprogs (chattr) for the write-protected files, jq for the test list's check; dpkg-dev, file
 # and binutils for the package, lintian, mandoc and man-db for its checks; clang and its

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "console/errors.h"
+#include "console/file_set.h"
 #include "console/files.h"
 #include "console/temporary_names.h"
 #include "pitcher/pitcher_state.h"
@@ -21,6 +23,12 @@ std::vector<std::string> SeasonFileNames() {
 }
 
 void RemoveLeftoverTemporaries(const std::string& folder) {
+  // The new files of a change of the season a crash cut short are its to put in place first.
+  try {
+    if (console::CompletePendingFileSet(folder) == console::FileSetOutcome::Busy) return;
+  } catch (const console::BasicError&) {
+    return;
+  }
   std::error_code ec;
   std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))

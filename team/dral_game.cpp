@@ -7,6 +7,7 @@ namespace team {
 void RunDralGame(console::Console& con) {
   GameState state(con);
   kit::InstallErrorTrap(state.ui);
+  kit::FinishSeasonChange(con);
   try {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] {
       const kit::JournalOutcome journal = IndexGameFile(state);

@@ -5,10 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "home/home_state.h"
+#include "support/folder_files.h"
 #include "support/program_fixture.h"
 #include "team/team_fixture.h"
 
@@ -55,6 +59,11 @@ inline Bytes CentredRow(const Bytes& text) {
   return ScreenRow({{static_cast<int>(80 - text.size()) / 2 + 1, text}});
 }
 
+// The text centred on a row below the frame.
+inline Bytes CentredLine(const Bytes& text) {
+  return ScreenRow({{static_cast<int>(80 - text.size()) / 2 + 1, text}}, false);
+}
+
 class HomeTest : public testing_support::ProgramTest {
  protected:
   HomeTest() { backend.SetTime({2026, 12, 24, 18, 5, 12, 0}); }
@@ -65,6 +74,30 @@ class HomeTest : public testing_support::ProgramTest {
     std::vector<team::GameRecord> records;
     for (const GameLine& g : games) records.push_back(GameOf(g));
     data.Write("DralGame.DAT", team_test::GameFile(records));
+  }
+  // A season of every kind of file: the small season's games and zero totals, a short stop's
+  // and a pitcher's records, the pitchers' names.
+  void WriteWholeSeason() {
+    WriteGames(kSmallSeason);
+    data.Write("DralGame.seq", testing_support::Repeat(team_test::kZeroTotalsLine, 18));
+    data.Write("ShrtStop.Ran", Bytes(112, 'S') + Bytes(112, 's'));
+    data.Write("Pitcher1.Ran", Bytes(60, 'P'));
+    data.Write("DralPtch.seq", "\"Ann Lee\",\"Bo\",\"\",\"\",\"\",\"\"\r\n");
+  }
+  // The files of the data folder with their bytes, the backups folder aside.
+  std::map<std::string, std::string> SeasonFiles() const {
+    std::map<std::string, std::string> files = testing_support::FolderFiles(data);
+    files.erase("backups");
+    return files;
+  }
+  // The names in the backups folder, in byte order.
+  std::vector<std::string> Backups() const {
+    std::vector<std::string> names;
+    if (!data.Exists("backups")) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.File("backups")))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // A program of that name beside DralMain: a script that does nothing.
   void AddProgram(const std::string& name) {

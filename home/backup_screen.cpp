@@ -1,0 +1,130 @@
+// Main-menu choice 8: the backups of the season listed newest first, a new one made on B, the
+// one chosen restored after Y.
+#include <fmt/format.h>
+
+#include "console/key_codes.h"
+#include "home/notices.h"
+#include "home/screens.h"
+#include "home/scroll_view.h"
+#include "kit/screen_helpers.h"
+#include "stats/season_backups.h"
+
+namespace home {
+
+namespace {
+
+namespace keys = console::keys;
+
+constexpr int kListTop = 6, kListRows = 12;
+
+std::string WhenText(const std::optional<console::LocalTime>& t) {
+  if (!t) return "";
+  return fmt::format("{:02}-{:02}-{:04} {:02}:{:02}:{:02}", t->month, t->day, t->year, t->hour, t->minute, t->second);
+}
+
+std::string GamesText(int games) { return fmt::format("{} game{}", games, games == 1 ? "" : "s"); }
+
+console::Bytes ListLine(const stats::BackupEntry& b) {
+  if (!b.summary.problem.empty()) return fmt::format(" {}: cannot be restored: {}", b.name, b.summary.problem);
+  return fmt::format(" {:<19}  {:>11}   {}", WhenText(b.made), GamesText(b.summary.games), b.name);
+}
+
+void DrawList(HomeState& state, const std::vector<stats::BackupEntry>& backups, ScrollView& view) {
+  console::Console& con = state.con();
+  kit::ClearWorkArea(con);
+  kit::ShowTitle(con, "B A C K U P   A N D   R E S T O R E");
+  if (backups.empty()) {
+    kit::CenterText(con, 10, "There are no backups yet");
+  } else {
+    kit::CenterText(con, 4, fmt::format("{} backup{} in {}/, the newest first", backups.size(),
+                                        backups.size() == 1 ? "" : "s", stats::kBackupFolder));
+    DrawScrollView(con, view);
+  }
+  kit::CenterText(con, 21, backups.empty() ? "<B> Back up the season now"
+                                           : "<B> Back up the season now     <Enter> Restore the one chosen");
+  if (backups.size() > 1) kit::CenterText(con, 22, "<Up> <Down> <PgUp> <PgDn> <Home> <End> choose a backup");
+  kit::CenterText(con, 23, "Press <Esc> to return to the Main Menu");
+}
+
+void BackUpNow(HomeState& state) {
+  ShowWorking(state.ui, "Backing up the season...");
+  const stats::SeasonOutcome outcome = stats::BackUpSeason(state.Folder(), state.con().Now());
+  if (!outcome.Done()) {
+    ShowRefusal(state.ui, "The season was not backed up:", outcome.refusal);
+    return;
+  }
+  kit::MessageAndWait(state.ui, "Backed up into " + outcome.backup.substr(outcome.backup.rfind('/') + 1));
+}
+
+// Y restores, N or Esc leaves the files as they are; any other key is not an answer.
+bool Confirmed(HomeState& state, const stats::BackupEntry& b) {
+  console::Console& con = state.con();
+  kit::ClearRows(con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
+  const std::string when = b.made ? " of " + WhenText(b.made) : " " + b.name;
+  kit::CenterText(con, 21, "Restore the backup" + when + " (" + GamesText(b.summary.games) + ")?");
+  kit::CenterText(con, 22, "The files as they are now are backed up first.");
+  kit::CenterText(con, 23, "Press Y to restore it, N or <Esc> to leave the files as they are");
+  for (;;) {
+    kit::WaitKeyWithClock(state.ui);
+    if (state.ui.LastKey == "Y") return true;
+    if (state.ui.LastKey == "N" || state.ui.LastKey == keys::kEsc) return false;
+  }
+}
+
+void RestoreChosen(HomeState& state, const stats::BackupEntry& b) {
+  if (!b.summary.problem.empty()) {
+    ShowRefusal(state.ui, b.name + " cannot be restored:", b.summary.problem);
+    return;
+  }
+  if (!Confirmed(state, b)) return;
+  ShowWorking(state.ui, "Restoring the season...");
+  const stats::SeasonOutcome outcome = stats::RestoreSeason(state.Folder(), b.path, state.con().Now());
+  if (!outcome.Done()) {
+    ShowRefusal(state.ui, b.name + " was not restored:", outcome.refusal);
+    return;
+  }
+  kit::MessageAndWait(state.ui, outcome.backup.empty()
+                                    ? "Restored"
+                                    : "Restored; old files in " +
+                                          outcome.backup.substr(outcome.backup.rfind('/') + 1));
+}
+
+}  // namespace
+
+void BackupOrRestore(HomeState& state) {
+  ScrollView view;
+  view.top = kListTop;
+  view.rows = kListRows;
+  view.choosing = true;
+  for (;;) {
+    const std::vector<stats::BackupEntry> backups = stats::ListBackups(state.Folder());
+    view.lines.clear();
+    for (const stats::BackupEntry& b : backups) view.lines.push_back(ListLine(b));
+    view.chosen = std::clamp(view.chosen, 0, std::max(0, static_cast<int>(backups.size()) - 1));
+    ScrollTo(view, view.first);
+    DrawList(state, backups, view);
+    for (;;) {
+      kit::WaitKeyWithClock(state.ui);
+      const console::Bytes& key = state.ui.LastKey;
+      if (key == keys::kEsc) return;
+      if (ScrollByKey(view, key)) {
+        DrawScrollView(state.con(), view);
+        continue;
+      }
+      if (key == "B") {
+        BackUpNow(state);
+        view.chosen = 0;
+        view.first = 0;
+        break;
+      }
+      if (key == keys::kEnter && !backups.empty()) {
+        RestoreChosen(state, backups[static_cast<std::size_t>(view.chosen)]);
+        break;
+      }
+      kit::MessageAndWait(state.ui, backups.empty() ? "Press <B> or <Esc>" : "Press <B>, <Enter>, the arrows or <Esc>");
+      DrawList(state, backups, view);
+    }
+  }
+}
+
+}  // namespace home

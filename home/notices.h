@@ -1,0 +1,22 @@
+#pragma once
+// What the season tools say while they work and when they are done or refused.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/ui.h"
+
+namespace home {
+
+// The text centred on row 22, the rows 21 to 23 cleared around it, shown at once (the work
+// that follows reads no key until it is done).
+void ShowWorking(kit::Ui& ui, std::string_view text);
+
+// The words of a text in lines of at most width characters.
+std::vector<std::string> Wrapped(std::string_view text, std::size_t width);
+
+// A refusal: the work area cleared, the heading on row 8 and the reason wrapped under it, then
+// the message box's "Nothing was changed".
+void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason);
+
+}  // namespace home

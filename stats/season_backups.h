@@ -1,0 +1,58 @@
+#pragma once
+// The season as a whole: backed up into "backups/" inside the data folder, one archive named by
+// its date and time ("backup-2026-12-24-180512.zip"); restored from one of them; or put aside
+// for a new season. Each takes the lock of every file of the season first and refuses, naming
+// the file, while a program holds one; each changes the season's files together, so that a
+// crash leaves the old files or the new ones (console/file_set.h).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "stats/season_archive.h"
+
+namespace stats {
+
+struct SeasonOutcome {
+  std::string refusal;  // why nothing was changed; empty when it was done
+  int error = 0;        // the console error number of a failed write (kDiskFull), 0 otherwise
+  std::string backup;   // the path of the backup made, if any
+  int files = 0;        // the files the backup holds
+  bool Done() const { return refusal.empty(); }
+};
+
+// The name of a backup made at that time.
+std::string BackupName(const console::LocalTime& when);
+// The time a backup's name gives, when it is one of those names.
+std::optional<console::LocalTime> BackupTime(const std::string& name);
+
+struct BackupEntry {
+  std::string name;  // in the backups folder
+  std::string path;
+  std::optional<console::LocalTime> made;
+  ArchiveSummary summary;
+};
+
+// The backups of the folder, newest first.
+std::vector<BackupEntry> ListBackups(const std::string& folder);
+
+// True when the folder holds any file a backup would hold.
+bool HasSeasonFiles(const std::string& folder);
+
+// A new backup in the backups folder.
+SeasonOutcome BackUpSeason(const std::string& folder, const console::LocalTime& now);
+// The archive of the season to write (dralstat backup --output); the caller puts it in place.
+SeasonOutcome WriteSeasonTo(const std::string& folder, const std::function<bool(std::string_view)>& write);
+// The files of the archive in place of the season's, a backup of these made first. A season
+// file the archive does not hold is removed.
+SeasonOutcome RestoreSeason(const std::string& folder, const std::string& archive, const console::LocalTime& now);
+// A backup, then empty files as the programs make them: the game file and every position and
+// pitcher file the folder holds empty, the team totals zero, the pitchers' names kept; the
+// journal, the purge's backup and work file removed.
+SeasonOutcome StartNewSeason(const std::string& folder, const console::LocalTime& now);
+
+// Removes what a backup a crash cut short left in the backups folder, unless a backup is being
+// made.
+void RemoveLeftoverBackups(const std::string& folder);
+
+}  // namespace stats

@@ -1,0 +1,141 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "console/file_lock.h"
+#include "home_fixture.h"
+#include "stats/season_backups.h"
+
+namespace {
+
+using namespace home_test;
+
+constexpr char kFirstBackup[] = "backup-2026-12-24-180512.zip";
+
+TEST_F(HomeTest, ABackupRestoredGivesTheFilesBackByteForByte) {
+  WriteWholeSeason();
+  const auto season = SeasonFiles();
+  Keys({"8", "B", "x"});
+  // Meanwhile the season goes on: a game file of one game, a position file gone, a new one.
+  Then([&] {
+    WriteGames({kSmallSeason[0]});
+    std::filesystem::remove(data.File("ShrtStop.Ran"));
+    data.Write("Catcher.Ran", Bytes(112, 'C'));
+  });
+  Keys({keys::kEnter, "Y", "x", keys::kEsc});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(2, 10), CentredRow("There are no backups yet"));
+  EXPECT_EQ(ShownRow(3, 22), MessageRow(Bytes("Backed up into ") + kFirstBackup));
+  EXPECT_EQ(ShownRow(4, 4), CentredRow("1 backup in backups/, the newest first"));
+  EXPECT_EQ(ShownRow(4, 6), ScreenRow({{2, " 12-24-2026 18:05:12      3 games   backup-2026-12-24-180512.zip"}}));
+  EXPECT_EQ(ShownRow(5, 21), CentredLine("Restore the backup of 12-24-2026 18:05:12 (3 games)?"));
+  EXPECT_EQ(SeasonFiles(), season);
+  // The files as they were before the restore are the newest backup.
+  const std::vector<stats::BackupEntry> backups = stats::ListBackups(data.path());
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(backups[1].name, kFirstBackup);
+  EXPECT_EQ(backups[0].summary.games, 1);
+  EXPECT_EQ(backups[0].summary.names,
+            (std::vector<std::string>{"DralGame.DAT", "DralGame.seq", "DralPtch.seq", "Catcher.Ran", "Pitcher1.Ran"}));
+  EXPECT_EQ(ShownRow(6, 22), MessageRow("Restored; old files in " + backups[0].name));
+}
+
+// The ways a backup or a restore is refused: the reason shown, nothing changed, no archive or
+// temporary left.
+class RefusalTest;
+struct Refusal {
+  const char* name;
+  const char* heading;
+  std::function<std::string(RefusalTest&)> prepare;  // what is wrong; returns the expected reason
+  std::vector<Bytes> keys;
+};
+
+class RefusalTest : public HomeTest, public ::testing::WithParamInterface<Refusal> {
+ public:
+  std::optional<console::FileLock> held;
+  rlimit saved{};
+  bool limited = false;
+  ~RefusalTest() override {
+    if (limited) setrlimit(RLIMIT_FSIZE, &saved);
+  }
+  void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    limited = true;
+  }
+  // The file's lock taken, as a program holds it.
+  void Hold(const std::string& name) { console::FileLock::TryTake(data.path(), name, held); }
+  // A backup made beforehand, changed by edit.
+  void ChangeBackup(const std::function<void(std::string&)>& edit) {
+    const stats::SeasonOutcome made = stats::BackUpSeason(data.path(), {2026, 12, 1, 9, 0, 0, 0});
+    ASSERT_TRUE(made.Done()) << made.refusal;
+    std::string bytes = data.Read("backups/backup-2026-12-01-090000.zip");
+    edit(bytes);
+    data.Write("backups/backup-2026-12-01-090000.zip", bytes);
+  }
+};
+
+std::vector<Refusal> RefusalCases() {
+  return {
+        {"AHeldFile", "The season was not backed up:",
+         [](RefusalTest& test) {
+           test.Hold("ShrtStop.Ran");
+           return "ShrtStop.Ran is in use by a program";
+         },
+         {"8", "B", "x"}},
+        {"AFullDisk", "The season was not backed up:",
+         [](RefusalTest& test) {
+           test.LimitFileSize(600);
+           return "Disk full";
+         },
+         {"8", "B", "x"}},
+        {"ADamagedArchive", "backup-2026-12-01-090000.zip was not restored:",
+         [](RefusalTest& test) {
+           // A byte of the game file's compressed records changed.
+           test.ChangeBackup([](std::string& zip) { zip[zip.find("DralGame.DAT") + 60] ^= 0x55; });
+           return "it is damaged: ";
+         },
+         {"8", keys::kEnter, "Y", "x"}},
+        {"AForeignArchive", "backup-2026-12-01-090000.zip cannot be restored:",
+         [](RefusalTest& test) {
+           // A ZIP archive, whole, but without the list of a season's backup.
+           test.ChangeBackup([](std::string& zip) {
+             for (std::size_t at = zip.find("dral-backup.txt"); at != std::string::npos;
+                  at = zip.find("dral-backup.txt", at))
+               zip[at] = 'x';
+           });
+           return "it is not a backup of a season (it has no dral-backup.txt)";
+         },
+         {"8", keys::kEnter, "x"}},
+  };
+}
+
+TEST_P(RefusalTest, NothingChanges) {
+  WriteWholeSeason();
+  const std::string reason = GetParam().prepare(*this);
+  const auto season = SeasonFiles();
+  const auto backups = Backups();
+  script.insert(script.end(), GetParam().keys.begin(), GetParam().keys.end());
+  Keys({keys::kEsc});
+  EXPECT_FALSE(Run());
+  const std::size_t shown = GetParam().keys.size();
+  EXPECT_EQ(ShownRow(shown, 8), CentredRow(GetParam().heading));
+  EXPECT_EQ(ShownRow(shown, 22), MessageRow("Nothing was changed"));
+  const Bytes row10 = ShownRow(shown, 10);
+  EXPECT_NE(row10.find(reason), Bytes::npos) << row10;
+  if (limited) {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    limited = false;
+  }
+  EXPECT_EQ(SeasonFiles(), season);
+  // No archive was added and no temporary left; a backups folder made for one stays empty.
+  EXPECT_EQ(Backups(), backups);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, RefusalTest, ::testing::ValuesIn(RefusalCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
