@@ -23,13 +23,16 @@ std::string FindingLine(const Finding& finding);
 // Findings about every file of the season; none for a sound folder.
 std::vector<Finding> CheckSeason(const Season& season);
 
-// The findings of CheckSeason that the other commands warn of: files that cannot be read,
-// partial records, damaged lines of the delimited files.
+// The findings of CheckSeason that the other commands warn of: files that cannot be read or are
+// not record files of their kind, partial records, damaged lines of the delimited files.
 std::vector<Finding> ReadingFindings(const Season& season);
 
-// The findings about one player or pitcher file (also what repair mends).
+// The findings about one file of the season.
+std::vector<Finding> CheckGameFile(const RecordFile& file);
 std::vector<Finding> CheckPositionFile(const RecordFile& file);
 std::vector<Finding> CheckPitcherFile(const RecordFile& file);
+std::vector<Finding> CheckTotalsFile(const Season& season);
+std::vector<Finding> CheckNamesFile(const TextFile& file);
 
 // True when repair can mend every one of the findings.
 bool Mendable(const std::vector<Finding>& findings);

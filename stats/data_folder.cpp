@@ -28,7 +28,8 @@ void Find(const console::FileTable& folder, FoundFile& file) {
   if (!S_ISREG(st.st_mode)) file.error = "is not a plain file";
 }
 
-// The whole file, or the reason it could not be read in file.error.
+// The whole file, or the reason it could not be read in file.error; read straight into a
+// buffer of the file's size.
 console::Bytes ReadWhole(FoundFile& file) {
   console::Bytes bytes;
   if (!file.Readable()) return bytes;
@@ -37,19 +38,24 @@ console::Bytes ReadWhole(FoundFile& file) {
     file.error = std::strerror(errno);
     return bytes;
   }
-  char chunk[1 << 16];
+  struct stat st;
+  const std::size_t expected = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(expected + 1);  // a byte more, to see the end without another call
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (got == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       file.error = std::strerror(errno);
-      bytes.clear();
+      got = 0;
       break;
     }
     if (n == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
   close(fd);
+  bytes.resize(got);
   return bytes;
 }
 
@@ -89,6 +95,15 @@ Season LoadSeason(const std::string& folder) {
         LoadRecordFile(files, pitcher::PitcherFileName(p), pitcher::kPitcherRecordLength);
   season.names = LoadTextFile(files, pitcher::kNamesFileName);
   return season;
+}
+
+bool Season::AnyPresent() const {
+  if (games.Present() || totals.Present() || names.Present()) return true;
+  for (const RecordFile& file : positions)
+    if (file.Present()) return true;
+  for (const RecordFile& file : pitchers)
+    if (file.Present()) return true;
+  return false;
 }
 
 bool IsFolder(const std::string& folder) {

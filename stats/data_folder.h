@@ -48,6 +48,8 @@ struct Season {
   std::array<RecordFile, player::kPositionCount> positions;
   std::array<RecordFile, pitcher::kPitcherCount> pitchers;
   TextFile names;
+  // True when the folder holds any of the data files.
+  bool AnyPresent() const;
 };
 
 // Reads every data file the folder holds; a file that cannot be read is kept with its error.

@@ -87,7 +87,7 @@ const Damage kDamages[] = {
        while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
        d.Write("LftField.Ran", text.substr(0, 224));
       },
-     "LftField.Ran: record 1: running totals differ", 1},
+     "LftField.Ran: record 1: not a player game record (a byte of code 13 in", 1},
 };
 
 class CheckTest : public ::testing::TestWithParam<Damage> {};
@@ -105,9 +105,11 @@ TEST_P(CheckTest, FindsTheProblemWithItsFileAndRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, CheckTest, ::testing::ValuesIn(kDamages), testing_support::NameByWhat());
 
-TEST(Check, ASoundSeasonAndAnEmptyFolderAreSound) {
+TEST(Check, ASoundSeasonIsSoundAndAnEmptyFolderIsNot) {
   TempFolder data;
-  EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
+  const stats_testing::Outcome empty = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out, "no data files in " + data.path() + "\n");
   stats_testing::WriteSmallSeason(data);
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
   EXPECT_EQ(result.status, 0);

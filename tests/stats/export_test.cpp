@@ -23,11 +23,11 @@ TEST_F(ExportTest, PitchersAsCsvCarryTheirNumberAndAssignedName) {
   const stats_testing::Outcome result = Export({"pitchers"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
-            "pitcherNumber,assignedName,record,pitcherName,gameNumber,gameAppearance,inningsPitched,"
+            "pitcherNumber,assignedName,record,pitcherName,gameNumber,gameAppearance,inningsPitched,outs,"
             "hitsGivenUp,extraBaseHits,walks,earnedRuns,wildPitches,totalInnings,totalHits,totalWalks,"
             "totalExtraBaseHits,totalWildPitches,totalEarnedRuns\r\n"
-            "1,Smith,1,Sam Smith,1,1,4,3,1,1,1,0,4,3,1,1,0,1\r\n"
-            "1,Smith,2,Sam Smith,2,1,3,2,0,1,1,1,7,5,2,1,1,2\r\n");
+            "1,Smith,1,Sam Smith,1,1,4.0,12,3,1,1,1,0,4,3,1,1,0,1\r\n"
+            "1,Smith,2,Sam Smith,2,1,3.0,9,2,0,1,1,1,7,5,2,1,1,2\r\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -35,11 +35,11 @@ TEST_F(ExportTest, GamesAsCsvQuoteWhatNeedsItAndKeepTheMark) {
   const std::vector<std::string> lines = stats_testing::Lines(Export({"games"}).out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
-            "record,keyName,gameDate,opponentName,ourScore,theirScore,inningsPlayed,atBats,doubles,"
+            "record,keyName,gameDate,opponentName,ourScore,theirScore,inningsPlayed,outs,atBats,doubles,"
             "triples,homeRuns,hits,runsBattedIn,walks,errors,passedBalls,hitsGivenUp,earnedRunsOpp,"
             "wildPitches,nextGameDate,nextOpponent,deleteMark\r");
-  EXPECT_EQ(lines[1], "1,1,04/01/24,Hawks,5,3,7,10,1,0,1,3,4,2,1,0,4,2,0,04/08/24,Owls,\r");
-  EXPECT_EQ(lines[3], "3,3,04/15/24,\"Crows, Jr.\",4,4,7,10,0,0,0,3,0,0,0,0,0,1,0,,,*\r");
+  EXPECT_EQ(lines[1], "1,1,04/01/24,Hawks,5,3,7.0,21,10,1,0,1,3,4,2,1,0,4,2,0,04/08/24,Owls,\r");
+  EXPECT_EQ(lines[3], "3,3,04/15/24,\"Crows, Jr.\",4,4,7.0,21,10,0,0,0,3,0,0,0,0,0,1,0,,,*\r");
 }
 
 TEST_F(ExportTest, TeamTotalsAndNamesAsJson) {

@@ -75,9 +75,23 @@ TEST(Repair, TeamTotalsOnlyWhenAskedAndThenFromTheGameRecords) {
   EXPECT_EQ(RunDralstat({"--dir", data.path(), "repair"}).status, 0);
   EXPECT_EQ(data.Read("DralGame.seq"), totals);
 
-  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  // The games sum to less than the totals: no rebuild without --force, and the difference named.
+  const stats_testing::Outcome refused = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "dralstat: DralGame.seq not rebuilt: the game records of DralGame.DAT sum to less than its totals "
+            "(games purged or lost): totalInnings 21 (games sum to 14), totalAtBats 30 (games sum to 20), "
+            "totalHits 9 (games sum to 6), totalRuns 11 (games sum to 7), totalEarnedRunsOpp 6 (games sum to 5); "
+            "repair --team-totals --force rebuilds it all the same\n");
+  EXPECT_EQ(data.Read("DralGame.seq"), totals);
+  EXPECT_FALSE(data.Exists("DralGame.seq.before-repair"));
+
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals", "--force"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT"), std::string::npos);
+  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT (lastGameNumber 3 to 2, "
+                            "lastGameDate \"04/15/24\" to \"04/08/24\", totalInnings 21 to 14,"),
+            std::string::npos)
+      << result.out;
   EXPECT_EQ(data.Read("DralGame.seq.before-repair"), totals);
   TempFolder expected;
   stats_testing::WriteTotals(expected, stats_testing::TotalsOf(data.Read("DralGame.DAT")));

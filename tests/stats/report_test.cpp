@@ -30,14 +30,14 @@ TEST(Report, TheSmallSeasonInStandardForms) {
     const char* line;
   };
   const Case cases[] = {
-      {"Season", "Season                               3    1    1    1    11    11   .300    2.57"},
+      {"Season", "Season                       3    1    1    1    11    11   .300    21.0    2.57"},
       {"Position", "Position          G   AB   H  2B  3B  HR   R RBI  BB   E   AVG   OBP   SLG   OPS"},
       {"Catcher", "Catcher           2   10   3   1   0   1   2   3   2   1  .300  .417  .700 1.117"},
       // No at-bats: no average, no slugging; the walk still puts him on base.
       {"Pitcher  ", "Pitcher           1    0   0   0   0   0   0   0   1   0     - 1.000     -     -"},
       {"First Base", "First Base        0    0   0   0   0   0   0   0   0   0     -     -     -     -"},
-      {"1 Smith", "1 Smith                             2     7    5    2    1    2   1   2.57  1.00"},
-      {"2 Jones", "2 Jones                             0     0    0    0    0    0   0      -     -"},
+      {"1 Smith", "1 Smith                             2   7.0    5    2    1    2   1   2.57  1.00"},
+      {"2 Jones", "2 Jones                             0   0.0    0    0    0    0   0      -     -"},
   };
   for (const Case& c : cases) EXPECT_EQ(LineOf(report, c.label), c.line);
   for (const std::string& line : Lines(report)) EXPECT_LE(line.size(), 80u) << line;
@@ -56,7 +56,7 @@ TEST(Report, AWiderReportGivesTheNamesTheRoom) {
   std::size_t longest = 0;
   for (const std::string& line : Lines(wide)) longest = std::max(longest, line.size());
   EXPECT_EQ(longest, 120u);
-  EXPECT_EQ(RunDralstat({"--dir", data.path(), "report", "--width", "40"}).status, 2);
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "report", "--width", "19"}).status, 2);
 }
 
 TEST(Report, FiguresComeFromTheGameFiguresNotTheStoredTotals) {
@@ -75,7 +75,7 @@ TEST(Report, AnEmptyFolderShowsNoRatios) {
   TempFolder data;
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "report"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(LineOf(result.out, "Season"), "Season                               0    0    0    0     0     0      -       -");
+  EXPECT_EQ(LineOf(result.out, "Season"), "Season                       0    0    0    0     0     0      -     0.0       -");
 }
 
 TEST(Report, DamagedFilesAreNamedAndTheRestStillReported) {
