@@ -184,16 +184,14 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));
   importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
 
+  if (at >= 0) {
+    const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
+    if (!unknown.empty()) return Usage(err, "unknown option '" + unknown + "' of " + args[0]);
+  }
   std::vector<const char*> argv{"dralstat"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
-  } catch (const CLI::ExtrasError& e) {
-    if (at >= 0) {
-      const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
-      if (!unknown.empty()) return Usage(err, "unknown option '" + unknown + "' of " + args[0]);
-    }
-    return app.exit(e, out, err) == 0 ? 0 : kUsageError;
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err) == 0 ? 0 : kUsageError;
   }
@@ -229,6 +227,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
 }  // namespace
 
 int RunDralstat(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const PipeSignalHeld held;
   Streams streams{out, err};
   const std::vector<std::string> args(argv + 1, argv + argc);
   int status = Run(args, streams);

@@ -15,37 +15,6 @@ namespace stats {
 
 namespace {
 
-// Holds SIGPIPE back while writing, then swallows the one a write to a closed pipe raised, so
-// that a reader gone away is an error to report (EPIPE), not the end of the process. A SIGPIPE
-// already waiting before is left for its owner.
-class PipeSignalHeld {
- public:
-  PipeSignalHeld() {
-    sigemptyset(&pipeOnly_);
-    sigaddset(&pipeOnly_, SIGPIPE);
-    sigset_t pending;
-    sigemptyset(&pending);
-    sigpending(&pending);
-    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipeOnly_, &saved_);
-  }
-  ~PipeSignalHeld() {
-    if (!wasPending_) {
-      const timespec now{};
-      while (sigtimedwait(&pipeOnly_, nullptr, &now) == SIGPIPE) {
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
-  }
-  PipeSignalHeld(const PipeSignalHeld&) = delete;
-  PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
-
- private:
-  sigset_t pipeOnly_;
-  sigset_t saved_;
-  bool wasPending_ = false;
-};
-
 // 0, or the errno of the write that failed.
 int WriteFully(int fd, std::string_view bytes) {
   PipeSignalHeld held;
@@ -159,6 +128,25 @@ class FileOutput : public Output {
 };
 
 }  // namespace
+
+PipeSignalHeld::PipeSignalHeld() {
+  sigemptyset(&pipeOnly_);
+  sigaddset(&pipeOnly_, SIGPIPE);
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+  pthread_sigmask(SIG_BLOCK, &pipeOnly_, &saved_);
+}
+
+PipeSignalHeld::~PipeSignalHeld() {
+  if (!wasPending_) {
+    const timespec now{};
+    while (sigtimedwait(&pipeOnly_, nullptr, &now) == SIGPIPE) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+}
 
 void Output::Drain() {
   if (error_.empty() && !buffer_.empty()) Send(buffer_);

@@ -3,12 +3,30 @@
 // it is formed: standard output; a device or FIFO, written into; a regular file (new, or the
 // target of a symbolic link), written whole beside itself and put in place in one step, so that
 // it is never left half-written and a link or device is never replaced by a plain file.
+#include <signal.h>
+
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace stats {
+
+// While one lives, SIGPIPE is held back from the thread and then swallowed, so that a write to a
+// reader gone away fails with EPIPE, to be reported, instead of ending the process. A SIGPIPE
+// already waiting before is left for its owner.
+class PipeSignalHeld {
+ public:
+  PipeSignalHeld();
+  ~PipeSignalHeld();
+  PipeSignalHeld(const PipeSignalHeld&) = delete;
+  PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+ private:
+  sigset_t pipeOnly_;
+  sigset_t saved_;
+  bool wasPending_ = false;
+};
 
 // The standard streams of a run, and whether a failed write to standard output has been told.
 struct Streams {

@@ -71,7 +71,10 @@ void AppendTable(std::string& out, const ReportTable& table, std::size_t width) 
     figures += widths[c];
     widest = std::max(widest, widths[c]);
   }
-  for (const std::vector<std::string>& line : lines) longest = std::max(longest, Characters(line[0]));
+  // Wrapped, the label column is as wide as the longest label of at most half the line; a longer
+  // one stands on a line of its own.
+  for (const std::vector<std::string>& line : lines)
+    if (Characters(line[0]) <= width / 2) longest = std::max(longest, Characters(line[0]));
 
   out += table.title + '\n';
   const std::string rule(width, '-');
@@ -86,8 +89,7 @@ void AppendTable(std::string& out, const ReportTable& table, std::size_t width) 
     out += '\n';
     return;
   }
-  // Wrapped: the labels whole; one longer than the room beside the widest column stands on a
-  // line of its own, its figures on the next.
+  // Wrapped: the labels whole, a long one on a line of its own and its figures on the next.
   const std::size_t label = std::min(longest, width > widest ? width - widest : 0);
   for (const Block& block : Blocks(widths, label, width)) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -117,7 +119,16 @@ std::string TextReport(const SeasonFigures& figures, int width) {
   AppendTable(out, TeamTable(figures), w);
   AppendTable(out, BattingTable(figures), w);
   AppendTable(out, PitchingTable(figures), w);
-  out += "A ratio without a divisor (no at-bats, no innings) shows \"-\".\n";
+  // The closing note, its words wrapped to the width.
+  std::string line;
+  for (const char* word : {"A", "ratio", "without", "a", "divisor", "(no", "at-bats,", "no", "innings)", "shows", "\"-\"."}) {
+    if (!line.empty() && line.size() + 1 + std::string_view(word).size() > w) {
+      out += line + '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  out += line + '\n';
   return out;
 }
 
