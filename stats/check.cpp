@@ -11,6 +11,7 @@
 #include "stats/figure_run.h"
 #include "stats/innings.h"
 #include "stats/recompute.h"
+#include "stats/same_bytes.h"
 #include "team/game_record.h"
 
 namespace stats {
@@ -121,9 +122,12 @@ template <std::size_t N>
 void NoteFigures(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
   FigureRun<N> run(kind.fields, kind.firstFigure);
   int noted = 0, more = 0;
+  bool lastNoted = false;
   for (int n = 1; n <= file.Count(); ++n) {
     const std::string_view record = file.Record(n);
     const auto& values = run.Read(record);
+    // The same figures as the record before, which had nothing to note: nothing here either.
+    if (!run.Changed() && !lastNoted) continue;
     std::string text;
     for (std::size_t i = 0; i < N; ++i) {
       const int f = kind.firstFigure + static_cast<int>(i);
@@ -138,6 +142,7 @@ void NoteFigures(const RecordFile& file, const RecordKind& kind, std::vector<Fin
                             ShownText(FieldOf(record, kind.fields[static_cast<std::size_t>(kind.game)])));
       }
     }
+    lastNoted = !text.empty();
     if (text.empty()) continue;
     if (noted++ < kMostFigureNotes) {
       findings.push_back({false, file.shown, n, text});
@@ -163,7 +168,7 @@ void CompareRecords(const RecordFile& file, const RunningLayout& layout, std::ve
   std::string expected;
   const int failedAt = RecomputeEach(layout.kind, file.records, [&](int n, std::string_view computed) {
     const std::string_view stored = file.Record(n);
-    if (part.Of(stored) == computed) return;
+    if (SameBytes(part.Of(stored), computed)) return;
     expected.assign(stored);
     expected.replace(part.offset, part.length, computed);
     const std::vector<int> totals = DifferingFields(stored, expected, layout.fields, layout.firstTotal, layout.lastTotal);
@@ -194,14 +199,16 @@ bool ReadRecords(const RecordFile& file, const RecordKind& kind, std::vector<Fin
   return !FindForeignRecord(file, kind, findings);
 }
 
-std::vector<Finding> GameFindings(const RecordFile& file, bool content) {
+std::vector<Finding> GameFindings(Season& season, RecordFile& file, bool content) {
+  const OpenFile open(season, file);
   std::vector<Finding> findings;
   if (ReadRecords(file, kGameKind, findings) && content)
     NoteFigures<team::WildPitches - team::OurScore + 1>(file, kGameKind, findings);
   return findings;
 }
 
-std::vector<Finding> PositionFindings(const RecordFile& file, bool content) {
+std::vector<Finding> PositionFindings(Season& season, RecordFile& file, bool content) {
+  const OpenFile open(season, file);
   std::vector<Finding> findings;
   if (!ReadRecords(file, kPositionKind, findings) || !content) return findings;
   using namespace player;
@@ -211,7 +218,8 @@ std::vector<Finding> PositionFindings(const RecordFile& file, bool content) {
   return findings;
 }
 
-std::vector<Finding> PitcherFindings(const RecordFile& file, bool content) {
+std::vector<Finding> PitcherFindings(Season& season, RecordFile& file, bool content) {
+  const OpenFile open(season, file);
   std::vector<Finding> findings;
   if (!ReadRecords(file, kPitcherKind, findings) || !content) return findings;
   using namespace pitcher;
@@ -220,7 +228,7 @@ std::vector<Finding> PitcherFindings(const RecordFile& file, bool content) {
   return findings;
 }
 
-std::vector<Finding> TotalsFindings(const Season& season, bool content) {
+std::vector<Finding> TotalsFindings(Season& season, bool content) {
   std::vector<Finding> findings;
   const TextFile& file = season.totals;
   if (!file.Present()) return findings;
@@ -257,7 +265,9 @@ std::vector<Finding> TotalsFindings(const Season& season, bool content) {
   }
 
   const std::optional<team::TeamTotals> stored = LatestTotals(lines);
-  if (!content || !stored || !season.games.Readable() || !GameFindings(season.games, false).empty()) return findings;
+  if (!content || !stored || !season.games.Readable()) return findings;
+  const OpenFile open(season, season.games);
+  if (!GameFindings(season, season.games, false).empty()) return findings;
   team::TeamTotals sums;
   for (int n = 1; n <= season.games.Count(); ++n) {
     const team::TotalsUpdate update = team::AddGameToTotals(sums, team::GameRecord(console::Bytes(season.games.Record(n))));
@@ -296,17 +306,9 @@ std::vector<Finding> NamesFindings(const TextFile& file) {
   return findings;
 }
 
-std::vector<Finding> SeasonFindings(const Season& season, bool content) {
-  std::vector<Finding> findings;
-  auto add = [&](std::vector<Finding> more) {
-    for (Finding& f : more) findings.push_back(std::move(f));
-  };
-  add(GameFindings(season.games, content));
-  add(TotalsFindings(season, content));
-  for (const RecordFile& file : season.positions) add(PositionFindings(file, content));
-  for (const RecordFile& file : season.pitchers) add(PitcherFindings(file, content));
-  add(NamesFindings(season.names));
-  return findings;
+const RecordKind& KindOf(const RecordFile& file) {
+  if (file.recordLength == team::kGameRecordLength) return kGameKind;
+  return file.recordLength == player::kPlayerRecordLength ? kPositionKind : kPitcherKind;
 }
 
 }  // namespace
@@ -318,10 +320,10 @@ std::string FindingLine(const Finding& finding) {
   return line + finding.text;
 }
 
-std::vector<Finding> CheckGameFile(const RecordFile& file) { return GameFindings(file, true); }
-std::vector<Finding> CheckPositionFile(const RecordFile& file) { return PositionFindings(file, true); }
-std::vector<Finding> CheckPitcherFile(const RecordFile& file) { return PitcherFindings(file, true); }
-std::vector<Finding> CheckTotalsFile(const Season& season) { return TotalsFindings(season, true); }
+std::vector<Finding> CheckGameFile(Season& season, RecordFile& file) { return GameFindings(season, file, true); }
+std::vector<Finding> CheckPositionFile(Season& season, RecordFile& file) { return PositionFindings(season, file, true); }
+std::vector<Finding> CheckPitcherFile(Season& season, RecordFile& file) { return PitcherFindings(season, file, true); }
+std::vector<Finding> CheckTotalsFile(Season& season) { return TotalsFindings(season, true); }
 std::vector<Finding> CheckNamesFile(const TextFile& file) { return NamesFindings(file); }
 
 bool Mendable(const std::vector<Finding>& findings) {
@@ -330,13 +332,31 @@ bool Mendable(const std::vector<Finding>& findings) {
   return true;
 }
 
-std::vector<Finding> ReadingFindings(const Season& season) {
+std::vector<Finding> RecordReadingFindings(const RecordFile& file) {
   std::vector<Finding> findings;
-  for (Finding& f : SeasonFindings(season, false))
-    if (f.aboutReading) findings.push_back(std::move(f));
+  ReadRecords(file, KindOf(file), findings);
   return findings;
 }
 
-std::vector<Finding> CheckSeason(const Season& season) { return SeasonFindings(season, true); }
+std::vector<Finding> TextReadingFindings(Season& season) {
+  std::vector<Finding> findings;
+  for (Finding& f : TotalsFindings(season, false))
+    if (f.aboutReading) findings.push_back(std::move(f));
+  for (Finding& f : NamesFindings(season.names)) findings.push_back(std::move(f));
+  return findings;
+}
+
+std::vector<Finding> CheckSeason(Season& season) {
+  std::vector<Finding> findings;
+  auto add = [&](std::vector<Finding> more) {
+    for (Finding& f : more) findings.push_back(std::move(f));
+  };
+  add(GameFindings(season, season.games, true));
+  add(TotalsFindings(season, true));
+  for (RecordFile& file : season.positions) add(PositionFindings(season, file, true));
+  for (RecordFile& file : season.pitchers) add(PitcherFindings(season, file, true));
+  add(NamesFindings(season.names));
+  return findings;
+}
 
 }  // namespace stats

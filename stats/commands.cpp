@@ -17,10 +17,15 @@ namespace stats {
 
 namespace {
 
-// Loads the folder and warns of what cannot be read; the rest is still reported.
+// Finds the files of the folder and warns of what cannot be read, each record file as it is
+// opened; the rest is still reported.
 Season LoadWithWarnings(const std::string& folder, std::ostream& err) {
   Season season = LoadSeason(folder);
-  for (const Finding& f : ReadingFindings(season)) err << "dralstat: warning: " << FindingLine(f) << '\n';
+  auto warn = [&err](const Finding& f) { err << "dralstat: warning: " << FindingLine(f) << '\n'; };
+  for (const Finding& f : TextReadingFindings(season)) warn(f);
+  season.onOpen = [warn](const RecordFile& file) {
+    for (const Finding& f : RecordReadingFindings(file)) warn(f);
+  };
   return season;
 }
 
@@ -59,7 +64,7 @@ bool IsDataFile(const std::string& folder, const std::string& path) {
 }
 
 int ExportCommand(const std::string& folder, const ExportRequest& request, Streams& streams) {
-  const Season season = LoadWithWarnings(folder, streams.err);
+  Season season = LoadWithWarnings(folder, streams.err);
   ExportFormat format{request.json, request.raw, request.bom, 0};
   if (request.kind) {
     const bool done = Deliver(request.output, streams, [&](Output& out) {
@@ -95,21 +100,23 @@ int ExportCommand(const std::string& folder, const ExportRequest& request, Strea
 }
 
 int ReportCommand(const std::string& folder, int width, const std::string& output, Streams& streams) {
-  const std::string report = TextReport(FiguresOf(LoadWithWarnings(folder, streams.err)), width);
+  Season season = LoadWithWarnings(folder, streams.err);
+  const std::string report = TextReport(FiguresOf(season), width);
   if (!Deliver(output, streams, [&](Output& out) { out.Write(report); })) return 1;
   if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }
 
 int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams) {
-  const SeasonFigures figures = FiguresOf(LoadWithWarnings(folder, streams.err), true);
+  Season season = LoadWithWarnings(folder, streams.err);
+  const SeasonFigures figures = FiguresOf(season, true);
   if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(figures, out); })) return 1;
   if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }
 
 int CheckCommand(const std::string& folder, Streams& streams) {
-  const Season season = LoadSeason(folder);
+  Season season = LoadSeason(folder);
   if (!season.AnyPresent()) {
     streams.out << "no data files in " << folder << '\n';
     return 1;

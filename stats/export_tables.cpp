@@ -6,6 +6,7 @@
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
 #include "stats/delimited_files.h"
+#include "stats/same_bytes.h"
 #include "team/game_record.h"
 
 namespace stats {
@@ -87,7 +88,7 @@ class RecordCells {
   void Append(std::string& out, std::string_view record) {
     for (Run& run : runs_) {
       const std::string_view bytes = record.substr(run.offset, run.length);
-      if (!run.formed || bytes != run.bytes) {
+      if (!run.formed || !SameBytes(bytes, run.bytes)) {
         run.text.clear();
         for (int f = run.range.first; f <= run.range.last; ++f) Cell(run.text, f, record);
         run.bytes = bytes;
@@ -113,7 +114,7 @@ class RecordCells {
   struct Run {
     Range range;
     std::size_t offset, length;
-    std::string_view bytes;  // those the text was formed from
+    std::string bytes;  // those the text was formed from
     std::string text;
     bool formed;
   };
@@ -147,19 +148,22 @@ struct RecordTable {
 
 std::vector<console::Bytes> Names(const Season& season) { return ReadNameFields(season.names.bytes); }
 
-void Games(const Season& season, const RowWriter& writer, Output& out) {
+void Games(Season& season, const RowWriter& writer, Output& out) {
+  const OpenFile open(season, season.games);
   RecordTable table{writer, RecordCells(GameUse(), writer, 1), out};
   table.Rows(season.games, [&](std::string& buffer, int n) { writer.Count(buffer, 0, n); });
   writer.EndTable(out.Buffer(), table.anyRow);
 }
 
-void Players(const Season& season, const RowWriter& writer, Output& out) {
+void Players(Season& season, const RowWriter& writer, Output& out) {
   RecordTable table{writer, RecordCells(PlayerUse(), writer, 3), out};
   for (int p = 1; p <= player::kPositionCount; ++p) {
     std::string lead;
     writer.Count(lead, 0, p);
     writer.Text(lead, 1, player::PositionNumbered(p).displayName);
-    table.Rows(season.positions[static_cast<std::size_t>(p - 1)], [&](std::string& buffer, int n) {
+    RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    table.Rows(file, [&](std::string& buffer, int n) {
       buffer += lead;
       writer.Count(buffer, 2, n);
     });
@@ -167,7 +171,7 @@ void Players(const Season& season, const RowWriter& writer, Output& out) {
   writer.EndTable(out.Buffer(), table.anyRow);
 }
 
-void Pitchers(const Season& season, const RowWriter& writer, Output& out) {
+void Pitchers(Season& season, const RowWriter& writer, Output& out) {
   RecordTable table{writer, RecordCells(PitcherUse(), writer, 3), out};
   const std::vector<console::Bytes> names = Names(season);
   for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
@@ -175,7 +179,9 @@ void Pitchers(const Season& season, const RowWriter& writer, Output& out) {
     std::string lead;
     writer.Count(lead, 0, p);
     writer.Text(lead, 1, name);
-    table.Rows(season.pitchers[static_cast<std::size_t>(p - 1)], [&](std::string& buffer, int n) {
+    RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    table.Rows(file, [&](std::string& buffer, int n) {
       buffer += lead;
       writer.Count(buffer, 2, n);
     });
@@ -245,7 +251,7 @@ std::vector<std::string> ExportColumns(Kind kind) {
   return columns;
 }
 
-void WriteTable(const Season& season, Kind kind, const ExportFormat& format, Output& out) {
+void WriteTable(Season& season, Kind kind, const ExportFormat& format, Output& out) {
   const RowWriter writer(format, ExportColumns(kind));
   writer.BeginTable(out.Buffer());
   switch (kind) {

@@ -24,7 +24,7 @@ inline constexpr KindName kKinds[] = {
 // The column names of a kind, in order.
 std::vector<std::string> ExportColumns(Kind kind);
 
-// Writes the kind's table to out; stops early once out has failed.
-void WriteTable(const Season& season, Kind kind, const ExportFormat& format, Output& out);
+// Writes the kind's table to out, opening its record files in turn; stops early once out has failed.
+void WriteTable(Season& season, Kind kind, const ExportFormat& format, Output& out);
 
 }  // namespace stats

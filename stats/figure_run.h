@@ -8,6 +8,7 @@
 
 #include "kit/fixed_record.h"
 #include "stats/figure_value.h"
+#include "stats/same_bytes.h"
 
 namespace stats {
 
@@ -22,7 +23,8 @@ class FigureRun {
   // The values of the record's fields; valid until the next call.
   const std::array<FigureValue, N>& Read(std::string_view record) {
     const std::string_view now = record.substr(from_, length_);
-    if (!read_ || now != bytes_) {
+    changed_ = !read_ || !SameBytes(now, bytes_);
+    if (changed_) {
       bytes_ = now;
       read_ = true;
       for (std::size_t i = 0; i < N; ++i)
@@ -31,10 +33,12 @@ class FigureRun {
     }
     return values_;
   }
+  // False when the last Read found the bytes of the one before.
+  bool Changed() const { return changed_; }
  private:
   std::span<const kit::FieldLayout> fields_;
   std::size_t from_, length_;
-  bool read_ = false;
+  bool read_ = false, changed_ = true;
   std::string_view bytes_;
   std::array<FigureValue, N> values_{};
 };

@@ -38,7 +38,21 @@ int64_t Scaled(int64_t mantissa, int shift) {
 }  // namespace
 
 FigureValue ReadFigure(std::string_view text) {
-  // The fast case of nearly every stored figure: blanks, an optional minus, digits.
+  // The form of nearly every stored figure: blanks, digits, then blanks or zero bytes.
+  {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    int64_t whole = 0;
+    const std::size_t first = i;
+    while (i < text.size() && Digit(text[i]) && i - first < 15) whole = whole * 10 + (text[i++] - '0');
+    if (i > first) {
+      std::size_t end = i;
+      while (end < text.size() && (text[end] == ' ' || text[end] == '\0')) ++end;
+      if (end == text.size()) return {whole * 1000, true, true};
+    } else if (i == text.size()) {
+      return {};
+    }
+  }
   FigureValue value;
   int64_t mantissa = 0;
   int digits = 0, decimals = 0, dropped = 0, exponent = 0;
@@ -88,14 +102,6 @@ FigureValue ReadFigure(std::string_view text) {
   value.milli = Scaled(mantissa, shift);
   if (negative) value.milli = -value.milli;
   return value;
-}
-
-int64_t AddRounded(int64_t count, int64_t milli) {
-  int64_t whole = milli / 1000;
-  const int64_t rest = milli % 1000;  // the sign of milli
-  if (rest > 500 || (rest == 500 && (count + whole) % 2 != 0)) ++whole;
-  if (rest < -500 || (rest == -500 && (count + whole) % 2 != 0)) --whole;
-  return count + whole;
 }
 
 void AppendMilli(std::string& out, int64_t milli) {

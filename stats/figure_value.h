@@ -23,7 +23,14 @@ FigureValue ReadFigure(std::string_view text);
 
 // A figure added into a count as the programs add it: the sum rounded to a whole number, a
 // half going to the even neighbour.
-int64_t AddRounded(int64_t count, int64_t milli);
+inline int64_t AddRounded(int64_t count, int64_t milli) {
+  int64_t whole = milli / 1000;
+  const int64_t rest = milli % 1000;  // of the sign of milli
+  if (rest == 0) return count + whole;
+  if (rest > 500 || (rest == 500 && (count + whole) % 2 != 0)) ++whole;
+  if (rest < -500 || (rest == -500 && (count + whole) % 2 != 0)) --whole;
+  return count + whole;
+}
 
 // Thousandths as the shortest decimal: 7, -3, 2.5, 0.64.
 void AppendMilli(std::string& out, int64_t milli);

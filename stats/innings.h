@@ -15,7 +15,19 @@ struct Innings {
   bool inThirds = true;   // false: a fraction other than .0, .1 or .2, counted as a decimal
 };
 
-Innings InningsOf(const FigureValue& figure);
+inline Innings InningsOf(const FigureValue& figure) {
+  const int64_t magnitude = figure.milli < 0 ? -figure.milli : figure.milli;
+  const int64_t whole = magnitude / 1000, fraction = magnitude % 1000;
+  Innings innings;
+  if (fraction == 0 || fraction == 100 || fraction == 200) {
+    innings.milliOuts = (3 * whole + fraction / 100) * 1000;
+  } else {
+    innings.milliOuts = 3 * magnitude;
+    innings.inThirds = false;
+  }
+  if (figure.milli < 0) innings.milliOuts = -innings.milliOuts;
+  return innings;
+}
 inline Innings InningsOf(std::string_view stored) { return InningsOf(ReadFigure(stored)); }
 
 // Outs as innings and outs: "15.0", "21.2", "-0.1"; a part of an out rounds half up.

@@ -14,7 +14,13 @@ struct Ratio {
   Wide whole = 0;  // 0: no divisor, no ratio
   bool Defined() const { return whole != 0; }
   // For placing on a chart only.
-  double Approximate() const { return static_cast<double>(part) / static_cast<double>(whole); }
+  double Approximate() const { return Near(part) / Near(whole); }
+
+ private:
+  static double Near(Wide n) {
+    constexpr Wide kMost = Wide{1} << 62;
+    return n > -kMost && n < kMost ? static_cast<double>(static_cast<int64_t>(n)) : static_cast<double>(n);
+  }
 };
 
 inline Ratio Divided(Wide part, Wide whole) { return {part, whole}; }

@@ -4,6 +4,7 @@
 #include "player/game_totals.h"
 #include "player/player_record.h"
 #include "stats/figure_value.h"
+#include "stats/same_bytes.h"
 
 namespace stats {
 
@@ -65,22 +66,22 @@ int RecomputeEach(RunningFile kind, std::string_view records,
   console::Bytes carried(carriedLength, ' ');
   console::Bytes record, computed;
   std::string_view lastFigures;
-  console::Bytes lastCarried;
-  bool known = false;
+  // The last record worked out carried its totals on unchanged (its figures added nothing), so
+  // the next with the same figures comes out the same.
+  bool steady = false;
   for (std::size_t n = 0; n < count; ++n) {
     const std::string_view stored = records.substr(n * layout.length, layout.length);
     const std::string_view figures = layout.figures.Of(stored);
-    if (!known || figures != lastFigures || carried != lastCarried) {
+    if (!steady || !SameBytes(figures, lastFigures)) {
       record.assign(stored);
       record.replace(layout.computed.offset, carriedLength, carried);
       if (!Compute(kind, record)) return static_cast<int>(n + 1);
       lastFigures = figures;
-      lastCarried = carried;
       computed.assign(record, layout.computed.offset, layout.computed.length);
-      known = true;
+      steady = SameBytes(std::string_view(computed).substr(0, carriedLength), carried);
+      if (!steady) carried.assign(computed, 0, carriedLength);
     }
     each(static_cast<int>(n + 1), computed);
-    carried.assign(computed, 0, carriedLength);
   }
   return 0;
 }

@@ -40,7 +40,8 @@ bool AnyProblem(const std::vector<Finding>& findings) {
 }
 
 // The team totals the game program would have built adding every game record in turn.
-std::optional<team::TeamTotals> TotalsOfGames(const RecordFile& games) {
+std::optional<team::TeamTotals> TotalsOfGames(Season& season, RecordFile& games) {
+  const OpenFile open(season, games);
   team::TeamTotals totals;
   for (int n = 1; n <= games.Count(); ++n) {
     const team::TotalsUpdate update = team::AddGameToTotals(totals, team::GameRecord(console::Bytes(games.Record(n))));
@@ -83,8 +84,10 @@ Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& find
 }
 
 // A change for a player or pitcher file that needs one and can be mended.
-void PlanRunningFile(const RecordFile& file, const std::vector<Finding>& findings, RunningFile kind,
-                     std::vector<Change>& changes) {
+void PlanRunningFile(Season& season, RecordFile& file, RunningFile kind, std::vector<Change>& changes) {
+  const OpenFile open(season, file);
+  const std::vector<Finding> findings =
+      kind == RunningFile::Position ? CheckPositionFile(season, file) : CheckPitcherFile(season, file);
   if (!AnyProblem(findings) || !Mendable(findings)) return;
   Recomputed recomputed = Recompute(kind, file.records);
   if (recomputed.failedAt != 0) return;
@@ -93,7 +96,9 @@ void PlanRunningFile(const RecordFile& file, const std::vector<Finding>& finding
 }
 
 // The game file loses a partial record at its end, as the program's next game would overwrite it.
-void PlanGameFile(const RecordFile& file, const std::vector<Finding>& findings, std::vector<Change>& changes) {
+void PlanGameFile(Season& season, RecordFile& file, std::vector<Change>& changes) {
+  const OpenFile open(season, file);
+  const std::vector<Finding> findings = CheckGameFile(season, file);
   if (!AnyProblem(findings) || !Mendable(findings) || file.tail.empty()) return;
   changes.push_back(RecordFileChange(file, findings, file.records, fmt::format("{} records kept", file.Count())));
 }
@@ -120,13 +125,14 @@ std::string TotalsChanges(const std::optional<team::TeamTotals>& before, const t
 }
 
 // False when the totals are refused a rebuild (named on err).
-bool PlanTeamTotals(const Season& season, const RepairRequest& request, std::vector<Change>& changes,
+bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Change>& changes,
                     std::ostream& err) {
   if (!season.games.Present() && !season.totals.Present()) return true;
   if (!season.games.error.empty() || (season.totals.Present() && !season.totals.error.empty())) return true;
-  for (const Finding& f : CheckGameFile(season.games))
+  const OpenFile open(season, season.games);
+  for (const Finding& f : CheckGameFile(season, season.games))
     if (f.problem && !f.mendable) return true;  // not game records: named by the check after
-  const std::optional<team::TeamTotals> totals = TotalsOfGames(season.games);
+  const std::optional<team::TeamTotals> totals = TotalsOfGames(season, season.games);
   if (!totals) {
     err << "dralstat: " << season.totals.shown << " not rebuilt: the sums of the game records of "
         << season.games.shown << " leave the range of the totals\n";
@@ -195,15 +201,15 @@ bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ost
 }  // namespace
 
 int Repair(const std::string& folder, const RepairRequest& request, Streams& streams) {
-  const Season season = LoadSeason(folder);
+  Season season = LoadSeason(folder);
   if (!season.AnyPresent()) {
     streams.err << "dralstat: no data files in " << folder << "; nothing to repair\n";
     return 1;
   }
   std::vector<Change> changes;
-  PlanGameFile(season.games, CheckGameFile(season.games), changes);
-  for (const RecordFile& file : season.positions) PlanRunningFile(file, CheckPositionFile(file), RunningFile::Position, changes);
-  for (const RecordFile& file : season.pitchers) PlanRunningFile(file, CheckPitcherFile(file), RunningFile::Pitcher, changes);
+  PlanGameFile(season, season.games, changes);
+  for (RecordFile& file : season.positions) PlanRunningFile(season, file, RunningFile::Position, changes);
+  for (RecordFile& file : season.pitchers) PlanRunningFile(season, file, RunningFile::Pitcher, changes);
   bool refused = false;
   if (request.teamTotals) refused = !PlanTeamTotals(season, request, changes, streams.err);
 
@@ -224,7 +230,8 @@ int Repair(const std::string& folder, const RepairRequest& request, Streams& str
 
   // What check still finds is what could not be mended.
   int left = 0;
-  for (const Finding& f : CheckSeason(changes.empty() ? season : LoadSeason(folder))) {
+  Season after = LoadSeason(folder);
+  for (const Finding& f : CheckSeason(after)) {
     if (!f.problem) continue;
     ++left;
     streams.err << "dralstat: " << f.file << " not repaired: " << FindingLine(f) << '\n';

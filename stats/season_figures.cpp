@@ -1,5 +1,7 @@
 #include "stats/season_figures.h"
 
+#include <limits>
+
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
 #include "stats/delimited_files.h"
@@ -16,9 +18,8 @@ std::string Shown(std::string_view record, const kit::FieldLayout& field) {
   return ShownText(record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width)));
 }
 
-ChartValue OnChart(const Ratio& ratio) {
-  if (!ratio.Defined()) return std::nullopt;
-  return ratio.Approximate();
+ChartValue OnChart(int64_t part, int64_t whole) {
+  return whole == 0 ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(part) / static_cast<double>(whole);
 }
 
 void AddGames(SeasonFigures& figures, const RecordFile& file, bool course) {
@@ -41,7 +42,7 @@ void AddGames(SeasonFigures& figures, const RecordFile& file, bool course) {
     t.hits = AddRounded(t.hits, v[at(Hits)].milli);
     t.earnedRuns = AddRounded(t.earnedRuns, v[at(EarnedRunsOpp)].milli);
     t.milliOuts += InningsOf(v[at(InningsPlayed)]).milliOuts;
-    if (course) figures.games.push_back({Shown(record, kGameFields[KeyName]), ours, theirs});
+    if (course) figures.games.push_back({ours, theirs});
   }
 }
 
@@ -49,6 +50,7 @@ PositionLine PositionOf(const RecordFile& file, int number, bool course) {
   using namespace player;
   PositionLine line{number, PositionNumbered(number).displayName, "", {}, {}};
   Batting& b = line.batting;
+  if (course) line.averageByGame.reserve(static_cast<std::size_t>(file.Count()));
   FigureRun<PassedBalls - GameAtBats + 1> run(kPlayerFields, GameAtBats);
   auto at = [](int field) { return static_cast<std::size_t>(field - GameAtBats); };
   for (int n = 1; n <= file.Count(); ++n) {
@@ -63,7 +65,7 @@ PositionLine PositionOf(const RecordFile& file, int number, bool course) {
     b.runsBattedIn = AddRounded(b.runsBattedIn, v[at(RunsBattedIn)].milli);
     b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
     b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
-    if (course) line.averageByGame.push_back(OnChart(b.Average()));
+    if (course) line.averageByGame.push_back(OnChart(b.hits, b.atBats));
   }
   if (file.Count() > 0) line.player = Shown(file.Record(file.Count()), kPlayerFields[PlayerName]);
   return line;
@@ -73,6 +75,7 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
   using namespace pitcher;
   PitcherLine line{number, "", {}, {}};
   Pitching& p = line.pitching;
+  if (course) line.eraByGame.reserve(static_cast<std::size_t>(file.Count()));
   FigureRun<WildPitches - InningsPitched + 1> run(kPitcherFields, InningsPitched);
   auto at = [](int field) { return static_cast<std::size_t>(field - InningsPitched); };
   for (int n = 1; n <= file.Count(); ++n) {
@@ -84,7 +87,7 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
     p.extraBaseHits = AddRounded(p.extraBaseHits, v[at(ExtraBaseHits)].milli);
     p.earnedRuns = AddRounded(p.earnedRuns, v[at(EarnedRuns)].milli);
     p.wildPitches = AddRounded(p.wildPitches, v[at(WildPitches)].milli);
-    if (course) line.eraByGame.push_back(OnChart(p.EarnedRunAverage()));
+    if (course) line.eraByGame.push_back(OnChart(27000 * p.earnedRuns, p.milliOuts));
   }
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   line.name = slot < names.size() ? ShownText(names[slot]) : "";
@@ -106,14 +109,23 @@ Ratio Batting::OnBasePlusSlugging() const { return Sum(OnBase(), Slugging()); }
 Ratio Pitching::EarnedRunAverage() const { return Divided(Wide{27000} * earnedRuns, milliOuts); }
 Ratio Pitching::WalksAndHitsPerInning() const { return Divided(Wide{3000} * (walks + hits), milliOuts); }
 
-SeasonFigures FiguresOf(const Season& season, bool course) {
+SeasonFigures FiguresOf(Season& season, bool course) {
   SeasonFigures figures;
-  AddGames(figures, season.games, course);
-  for (int p = 1; p <= player::kPositionCount; ++p)
-    figures.positions.push_back(PositionOf(season.positions[static_cast<std::size_t>(p - 1)], p, course));
+  {
+    const OpenFile open(season, season.games);
+    AddGames(figures, season.games, course);
+  }
+  for (int p = 1; p <= player::kPositionCount; ++p) {
+    RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    figures.positions.push_back(PositionOf(file, p, course));
+  }
   const std::vector<console::Bytes> names = ReadNameFields(season.names.bytes);
-  for (int p = 1; p <= pitcher::kPitcherCount; ++p)
-    figures.pitchers.push_back(PitcherOf(season.pitchers[static_cast<std::size_t>(p - 1)], p, names, course));
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
+    RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    figures.pitchers.push_back(PitcherOf(file, p, names, course));
+  }
   return figures;
 }
 

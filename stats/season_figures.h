@@ -39,8 +39,8 @@ struct Pitching {
   Ratio WalksAndHitsPerInning() const;  // (BB + H) × 3 ÷ outs
 };
 
-// A value of a chart: none where there is no divisor yet.
-using ChartValue = std::optional<double>;
+// A value of a chart: NaN where there is no divisor yet.
+using ChartValue = double;
 
 struct PositionLine {
   int number;
@@ -58,7 +58,6 @@ struct PitcherLine {
 };
 
 struct GameLine {
-  std::string key;  // the game number as shown
   int64_t runsFor, runsAgainst;
 };
 
@@ -70,6 +69,7 @@ struct SeasonFigures {
 };
 
 // course: also the figures game by game, for the charts.
-SeasonFigures FiguresOf(const Season& season, bool course = false);
+// Each record file is opened in turn.
+SeasonFigures FiguresOf(Season& season, bool course = false);
 
 }  // namespace stats

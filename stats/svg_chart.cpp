@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace stats {
 
@@ -57,8 +58,8 @@ std::string ChartSvg(const Chart& chart) {
   double largest = 0;
   for (const ChartSeries& s : chart.series) {
     games = std::max(games, s.values.size());
-    for (const std::optional<double>& v : s.values)
-      if (v && std::isfinite(*v)) largest = std::max(largest, *v);
+    for (double v : s.values)
+      if (std::isfinite(v)) largest = std::max(largest, v);
   }
   const double top = AxisTop(largest);
   const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
@@ -98,12 +99,12 @@ std::string ChartSvg(const Chart& chart) {
     std::string path;
     bool drawing = false;
     for (std::size_t i : drawn) {
-      const std::optional<double> v = i < s.values.size() ? s.values[i] : std::nullopt;
-      if (!v || !std::isfinite(*v)) {
+      const double v = i < s.values.size() ? s.values[i] : std::numeric_limits<double>::quiet_NaN();
+      if (!std::isfinite(v)) {
         drawing = false;
         continue;
       }
-      path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", x(i), y(*v));
+      path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", x(i), y(v));
       drawing = true;
     }
     if (path.empty()) continue;
@@ -113,9 +114,9 @@ std::string ChartSvg(const Chart& chart) {
         HtmlEscaped(s.name), path, Colour(n));
     if (games <= kMostMarkers)
       for (std::size_t i = 0; i < s.values.size(); ++i)
-        if (s.values[i] && std::isfinite(*s.values[i]))
+        if (std::isfinite(s.values[i]))
           svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"2.5\" fill=\"{}\"/>", x(i),
-                             y(*s.values[i]), Colour(n));
+                             y(s.values[i]), Colour(n));
     svg += '\n';
   }
   svg += "</svg>\n<ul class=\"legend\">";

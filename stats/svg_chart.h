@@ -9,7 +9,7 @@ namespace stats {
 
 struct ChartSeries {
   std::string name;  // UTF-8, escaped when written
-  std::vector<std::optional<double>> values;  // value i is at game i + 1
+  std::vector<double> values;  // value i is at game i + 1; NaN: none
 };
 
 struct Chart {

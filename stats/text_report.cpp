@@ -126,7 +126,8 @@ std::string TextReport(const SeasonFigures& figures, int width) {
       out += line + '\n';
       line.clear();
     }
-    line += (line.empty() ? "" : " ") + std::string(word);
+    if (!line.empty()) line += ' ';
+    line += word;
   }
   out += line + '\n';
   return out;
