@@ -73,6 +73,13 @@ bool LooksLikeFormula(std::string_view cell) {
   return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
+bool NeedsTextMark(std::string_view cell) {
+  // A text that begins with marks before a formula's first character gets one more, so that
+  // taking one off gives it back.
+  while (cell.size() > 1 && cell.front() == kTextMark) cell.remove_prefix(1);
+  return LooksLikeFormula(cell);
+}
+
 RowWriter::RowWriter(const ExportFormat& format, const std::vector<std::string>& columns)
     : format_(format), columns_(columns) {
   const int d = format.depth;
@@ -127,7 +134,7 @@ void RowWriter::TextValue(std::string& out, bool guarded) const {
 void RowWriter::RawValue(std::string& out, std::string_view stored) const {
   scratch_.clear();
   AppendRawText(scratch_, stored);
-  TextValue(out, LooksLikeFormula(scratch_) && !ReadFigure(stored).number);
+  TextValue(out, NeedsTextMark(scratch_) && !ReadFigure(stored).number);
 }
 
 void RowWriter::Text(std::string& out, std::size_t column, std::string_view stored) const {
@@ -138,7 +145,7 @@ void RowWriter::Text(std::string& out, std::size_t column, std::string_view stor
   } else {
     AppendShownText(scratch_, stored);
   }
-  TextValue(out, LooksLikeFormula(scratch_));
+  TextValue(out, NeedsTextMark(scratch_));
 }
 
 void RowWriter::FigureValue(std::string& out, std::string_view stored) const {

@@ -21,6 +21,9 @@ inline constexpr char kTextMark = '\'';
 
 // True when a spreadsheet would read a cell beginning so as a formula.
 bool LooksLikeFormula(std::string_view cell);
+// True when a text cell is written with the text mark in front: it looks like a formula, or it
+// is such a text with marks in front already.
+bool NeedsTextMark(std::string_view cell);
 
 class RowWriter {
  public:

@@ -48,7 +48,7 @@ struct Failure {
 
 // A cell as the export wrote it, the mark taken off a text a spreadsheet would have read as a formula.
 std::string_view Unmarked(std::string_view cell) {
-  if (cell.size() > 1 && cell[0] == kTextMark && LooksLikeFormula(cell.substr(1))) cell.remove_prefix(1);
+  if (cell.size() > 1 && cell[0] == kTextMark && NeedsTextMark(cell.substr(1))) cell.remove_prefix(1);
   return cell;
 }
 

@@ -45,7 +45,7 @@ class Conventions : public ::testing::Test {
 };
 
 TEST_F(Conventions, AClosedPipeIsAFailedWrite) {
-  for (const std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"report"}, {"check"}, {"export", "games"}, {"html", "-o", "-"}}) {
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);

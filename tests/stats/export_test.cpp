@@ -145,7 +145,7 @@ namespace {
 
 // Texts a spreadsheet would read as formulas, in a name and an opponent; figures beside them.
 void WriteFormulaTexts(const TempFolder& data) {
-  stats_testing::WriteNames(data, {"=1+2", "+1+2", "-Ann", "@home", "\tTab", "Plain"});
+  stats_testing::WriteNames(data, {"=1+2", "+1+2", "-Ann", "@home", "\tTab", "'-marked"});
   using namespace team;
   data.Write("DralGame.DAT", stats_testing::GameRecords({{{KeyName, "1"}, {OpponentName, "=HYPERLINK(\"x\")"},
                                                           {OurScore, "-3"}, {TheirScore, "+2"}}}));
@@ -156,7 +156,7 @@ TEST(ExportCsv, TextsThatLookLikeFormulasAreWrittenAsTextAndNumbersStayNumbers) 
   WriteFormulaTexts(data);
   EXPECT_EQ(RunDralstat({"--dir", data.path(), "export", "names"}).out,
             "pitcherNumber,name\r\n1,\"'=1+2\"\r\n2,\"'+1+2\"\r\n3,\"'-Ann\"\r\n4,\"'@home\"\r\n"
-            "5,\u25cbTab\r\n6,Plain\r\n");  // a stored tab is the glyph of its code, no tab
+            "5,\u25cbTab\r\n6,\"''-marked\"\r\n");  // a stored tab is the glyph of its code, no tab
   const std::vector<std::string> games = stats_testing::Lines(RunDralstat({"--dir", data.path(), "export", "games"}).out);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_TRUE(games[1].starts_with("1,1,,\"'=HYPERLINK(\"\"x\"\")\",-3,2,")) << games[1];
@@ -183,7 +183,7 @@ TEST(ExportCsv, TheByteOrderMarkWhenAsked) {
 }
 
 TEST(Import, TakesBackWhatExportWroteMarksAndAll) {
-  for (const std::vector<std::string> form : {std::vector<std::string>{"--bom"}, {"--raw"}}) {
+  for (const std::vector<std::string>& form : {std::vector<std::string>{"--bom"}, {"--raw"}}) {
     TempFolder data, csv, copy;
     stats_testing::WriteSmallSeason(data);
     WriteFormulaTexts(data);
