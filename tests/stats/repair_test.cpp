@@ -184,8 +184,11 @@ TEST_P(RepairExit, RepairSucceedsOnlyWhenCheckThenPasses) {
     const int status = teamTotals ? GetParam().teamTotalsStatus : GetParam().repairStatus;
     EXPECT_EQ(repaired.status, status) << teamTotals << repaired.out << repaired.err;
     EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).status, status) << teamTotals;
-    if (status != 0) EXPECT_NE(repaired.err.find(GetParam().left), std::string::npos) << repaired.err;
-    if (status == 0) EXPECT_EQ(repaired.err, "") << teamTotals;
+    if (status != 0) {
+      EXPECT_NE(repaired.err.find(GetParam().left), std::string::npos) << repaired.err;
+    } else {
+      EXPECT_EQ(repaired.err, "") << teamTotals;
+    }
   }
 }
 

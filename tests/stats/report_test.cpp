@@ -142,8 +142,11 @@ TEST(Report, ANarrowReportWrapsItsTablesAndKeepsTheNamesWhole) {
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "report", "--width", "40"});
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string& report = result.out;
-  for (const std::string& line : Lines(report))
-    if (line.find("Alexandra") == std::string::npos) EXPECT_LE(line.size(), 40u) << line;
+  for (const std::string& line : Lines(report)) {
+    if (line.find("Alexandra") == std::string::npos) {
+      EXPECT_LE(line.size(), 40u) << line;
+    }
+  }
   EXPECT_NE(report.find("\n1 Alexandra Konstantinopoulou-Smythe\n"), std::string::npos) << report;
   EXPECT_NE(report.find("\nCenter Field "), std::string::npos) << report;
   // Every figure column is there, each block under the labels again.
