@@ -29,13 +29,13 @@ constexpr const char* kCommands[] = {"export", "report", "html", "check", "repai
 constexpr const char* kValueOptions[] = {"-d", "--dir", "-o", "--output", "-f", "--format", "--width"};
 
 constexpr const char* kExamples = R"(EXAMPLES:
-  dralstat -d ~/dral-data report                 the season report on the screen
-  dralstat report --width 120 -o report.txt      a wider report, into a file
-  dralstat export -f json players > players.json one kind as JSON
-  dralstat export --bom -o season all            every kind as CSV, one file each, into season/
-  dralstat html -o season.html                   a web page with charts
-  dralstat check || dralstat repair              mend what check finds
-  dralstat import -d new-season all season       the CSV files of season/ into a new folder
+  dralstat -d ~/dral-data report          the season report on the screen
+  dralstat report --width 120 -o rep.txt  a wider report, into a file
+  dralstat export -f json players         one kind as JSON, on standard output
+  dralstat export --bom -o season all     every kind as CSV, into season/
+  dralstat html -o season.html            a web page with charts
+  dralstat check || dralstat repair       mend what check finds
+  dralstat import -d new all season       season/*.csv into the folder new
 )";
 
 struct Arguments {
@@ -175,10 +175,10 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
   repairCommand->add_flag("--team-totals", a.teamTotals, "also rebuild the team totals from the game records");
   repairCommand->add_flag("--force", a.force,
-                          "rebuild the team totals even when the game records sum to less (games purged)");
+                          "rebuild the totals even when the games sum to less");
 
   CLI::App* importCommand =
-      Command(app, "import", "CSV files as exported, into data files the folder does not hold yet", a);
+      Command(app, "import", "exported CSV files into data files the folder lacks", a);
   importCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names or all")
       ->required()
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));

@@ -104,22 +104,20 @@ void PlanGameFile(Season& season, RecordFile& file, std::vector<Change>& changes
 }
 
 // "totalInnings 21 to 14, totalHits 9 to 6"; only the fields that change.
-std::string TotalsChanges(const std::optional<team::TeamTotals>& before, const team::TeamTotals& after) {
+std::string TotalsChanges(const team::TeamTotals& before, const team::TeamTotals& after) {
   std::string text;
   for (int f = 0; f < team::kTotalFieldCount; ++f) {
     const auto i = static_cast<std::size_t>(f);
-    std::string was, now;
+    std::string change;
     if (f == team::LastGameDate) {
-      if (before && before->lastGameDate == after.lastGameDate) continue;
-      was = before ? fmt::format("\"{}\"", before->lastGameDate) : "none";
-      now = fmt::format("\"{}\"", after.lastGameDate);
+      if (before.lastGameDate == after.lastGameDate) continue;
+      change = fmt::format("\"{}\" to \"{}\"", before.lastGameDate, after.lastGameDate);
     } else {
-      if (before && before->numbers[i] == after.numbers[i]) continue;
-      was = before ? fmt::format("{}", before->numbers[i]) : "none";
-      now = fmt::format("{}", after.numbers[i]);
+      if (before.numbers[i] == after.numbers[i]) continue;
+      change = fmt::format("{} to {}", before.numbers[i], after.numbers[i]);
     }
     if (!text.empty()) text += ", ";
-    text += fmt::format("{} {} to {}", team::kTotalFieldNames[f], was, now);
+    text += fmt::format("{} {}", team::kTotalFieldNames[f], change);
   }
   return text;
 }
@@ -168,10 +166,12 @@ bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Ch
     console::Console con(backend, printer, folder);
     team::WriteTotalsFile(con, written);
   };
-  const std::string changed = TotalsChanges(stored, *totals);
-  change.lines.push_back(fmt::format("{}: rewritten from the {} game records of {}{}{}", season.totals.shown,
-                                     season.games.Count(), season.games.shown,
-                                     changed.empty() ? "" : " (" + changed + ")",
+  // What changes, where there were totals to change.
+  const std::string changed = stored ? TotalsChanges(*stored, *totals) : "";
+  const int games = season.games.Count();
+  change.lines.push_back(fmt::format("{}: {} from the {} game record{} of {}{}{}", season.totals.shown,
+                                     season.totals.Present() ? "rewritten" : "written", games, games == 1 ? "" : "s",
+                                     season.games.shown, changed.empty() ? "" : " (" + changed + ")",
                                      season.totals.Present() ? "; " + PreviousVersion(season.totals) : std::string()));
   changes.push_back(std::move(change));
   return true;
