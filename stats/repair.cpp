@@ -14,6 +14,7 @@
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/delimited_files.h"
+#include "stats/field_text.h"
 #include "stats/recompute.h"
 #include "team/team_totals.h"
 
@@ -111,7 +112,7 @@ std::string TotalsChanges(const team::TeamTotals& before, const team::TeamTotals
     std::string change;
     if (f == team::LastGameDate) {
       if (before.lastGameDate == after.lastGameDate) continue;
-      change = fmt::format("\"{}\" to \"{}\"", before.lastGameDate, after.lastGameDate);
+      change = fmt::format("\"{}\" to \"{}\"", ShownText(before.lastGameDate), ShownText(after.lastGameDate));
     } else {
       if (before.numbers[i] == after.numbers[i]) continue;
       change = fmt::format("{} to {}", before.numbers[i], after.numbers[i]);
