@@ -83,9 +83,10 @@ bool NonPrinting(unsigned char c) { return static_cast<unsigned char>(c - 1) < 3
 
 // The first record holding a byte no one can type (a control code) where its layout has text or
 // figures: the file is not a record file of its kind. The bytes are gone through a block at a
-// time, each block first in one quick pass.
-bool FindForeignRecord(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
-  const std::string_view data(file.records);
+// time, each block first in one quick pass. data: whole records from record `first` on, or the
+// partial record at the end.
+bool FindForeignBytes(const RecordFile& file, const RecordKind& kind, std::string_view data, int first,
+                      std::vector<Finding>& findings) {
   const std::size_t length = static_cast<std::size_t>(file.recordLength);
   std::size_t freeFrom = length, freeTo = length;
   if (kind.lastFree >= kind.firstFree) {
@@ -106,7 +107,7 @@ bool FindForeignRecord(const RecordFile& file, const RecordKind& kind, std::vect
       const char* field = "";
       for (const kit::FieldLayout& f : kind.fields)
         if (at >= static_cast<std::size_t>(f.offset) && at < static_cast<std::size_t>(f.offset + f.width)) field = f.name;
-      findings.push_back({true, file.shown, static_cast<int>(i / length + 1),
+      findings.push_back({true, file.shown, first + static_cast<int>(i / length),
                           fmt::format("not {} (a byte of code {} in {}, which cannot be typed); the file is "
                                       "not a record file of its kind",
                                       kind.what, static_cast<int>(c), field),
@@ -115,6 +116,12 @@ bool FindForeignRecord(const RecordFile& file, const RecordKind& kind, std::vect
     }
   }
   return false;
+}
+
+// The partial record at the end counts too: a short text file is no record file either.
+bool FindForeignRecord(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
+  return FindForeignBytes(file, kind, file.records, 1, findings) ||
+         FindForeignBytes(file, kind, file.tail, file.Count() + 1, findings);
 }
 
 // Notes on game figures that are not numbers and innings not in outs, record by record.

@@ -168,6 +168,8 @@ const Problem kProblems[] = {
      "dralstat: DralPtch.seq not repaired: DralPtch.seq: 5 fields instead of 6 names\n", 1},
     {"a README as a position file", [](const TempFolder& d) { d.Write("Catcher.Ran", README()); }, 1,
      "dralstat: Catcher.Ran not repaired: Catcher.Ran: record 1: not a player game record (a byte of code 13 in", 1},
+    {"a short text file as a position file", [](const TempFolder& d) { d.Write("Catcher.Ran", "Line 1\r\n"); }, 1,
+     "dralstat: Catcher.Ran not repaired: Catcher.Ran: record 1: not a player game record (a byte of code 13 in", 1},
 };
 
 class RepairExit : public ::testing::TestWithParam<Problem> {};
