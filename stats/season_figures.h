@@ -3,7 +3,6 @@
 // from the stored totals or ratios), and their course game by game for the charts. Counts are
 // summed as the programs sum them (each sum rounded to a whole number); innings in outs.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // A line chart as inline SVG that scales to its container: one or more series over the games
 // of the season, a gap where a value is missing.
-#include <optional>
 #include <string>
 #include <vector>
 
