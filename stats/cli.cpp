@@ -9,6 +9,7 @@
 
 #include "stats/commands.h"
 #include "stats/data_folder.h"
+#include "stats/leftovers.h"
 #include "stats/import.h"
 #include "stats/repair.h"
 #include "stats/text_report.h"
@@ -200,6 +201,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   if (a.output.empty() && !htmlCommand->parsed()) a.output = "-";
   if (a.output != "-" && IsDataFile(a.folder, a.output))
     return UsageError(app, "--output: " + a.output + " is a data file of the folder", out, err);
+  // What a killed run (of a program or of this tool) left beside the season's files.
+  RemoveLeftoverTemporaries(a.folder);
 
   std::optional<Kind> kind;
   for (const auto& [name, k] : choices)

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <vector>
 
+#include "console/temporary_names.h"
+
 namespace stats {
 
 namespace {
@@ -86,7 +88,14 @@ class DeviceOutput : public Output {
 
 // The name of the new file written beside target before it takes target's place; the same form
 // as the temporaries of console::ReplaceFileAtomically.
-std::string TemporaryBeside(const std::string& target) { return target + ".XXXXXX"; }
+// The temporary's name as every atomic replace of the system gives it; what an earlier run that
+// was killed left under that form for the same file goes first.
+std::string TemporaryBeside(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  console::RemoveTemporariesOf(folder, target.substr(slash == std::string::npos ? 0 : slash + 1));
+  return console::TemporaryPatternFor(target);
+}
 
 // A regular file, new or replaced: written to a temporary beside it, flushed to the disk and
 // renamed over it, the folder then flushed; after a crash the name holds the old file or the
