@@ -1,42 +1,66 @@
-// dralstat over a full season: 32767 records in the game file, in one position file and in one
-// pitcher file. export all (CSV and JSON), report and check, each beside the time of one plain
-// read of those three files (the counter x_read).
+// dralstat over a season at the files' limits: the game file, the twelve position files and the
+// six pitcher files at 32766 records each, with the totals and the names. export all (CSV and
+// JSON), report, html and check, each beside the anchor measured in the same run: one plain
+// read of those files plus one write of the bytes the command wrote, to the same kind of place
+// (a file put in place durably for --output, a plain file for standard output). The counter
+// x_anchor is the command's time over the anchor's.
+//
+// `stats_bench --season-folder DIR` writes the season into DIR and exits, for measuring the
+// real program from outside (peak memory with /usr/bin/time -v).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
-#include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
+#include "console/console.h"
+#include "console/headless.h"
+#include "pitcher/pitcher_names.h"
 #include "pitcher/pitcher_record.h"
+#include "pitcher/pitcher_state.h"
 #include "player/game_totals.h"
 #include "player/player_record.h"
+#include "player/positions.h"
 #include "stats/cli.h"
 #include "team/game_record.h"
+#include "team/game_state.h"
+#include "team/team_totals.h"
 
 namespace {
 
 using bench_support::RecordsFile;
+namespace fs = std::filesystem;
 
-constexpr int kRecords = 32767;
+constexpr int kRecords = 32766;
 
-// Only the first game of each file has figures, so that the running totals fit however long
-// the file is.
+// Every game has figures (innings in thirds among them); the team totals file is the new one,
+// so that check has the totals to compare with.
 std::string GameFile() {
   team::GameRecord r;
   r.ClearFields();
   r.Set(team::OpponentName, "Bench Opponent");
   return RecordsFile(r, kRecords, [](team::GameRecord& game, int n) {
+    static const char* const kInnings[] = {"9", "8.2", "7.1", "6"};
     game.Set(team::KeyName, std::to_string(n));
+    game.Set(team::GameDate, "04/01/24");
     for (int f = team::OurScore; f <= team::WildPitches; ++f) game.Set(f, std::to_string(n % 7));
+    game.Set(team::InningsPlayed, kInnings[n % 4]);
   });
 }
 
-std::string PositionFile() {
+// Only the first game of a player or pitcher file has figures, so that the running totals fit
+// however long the file is.
+std::string PositionFile(int position) {
   player::PlayerRecord r;
   r.Clear(player::GameNumber, player::BattingAverage);
-  r.Set(player::PlayerName, "Bench Player");
+  r.Set(player::PlayerName, "Bench Player " + std::to_string(position));
+  r.Set(player::PositionPlayed, player::PositionNumbered(position).recordName);
   return RecordsFile(r, kRecords, [](player::PlayerRecord& game, int n) {
     game.Set(player::GameNumber, std::to_string(n % 1000));
     for (int f = player::GameAtBats; f <= player::PassedBalls; ++f) game.Set(f, n == 1 ? "2" : "0");
@@ -44,29 +68,53 @@ std::string PositionFile() {
   });
 }
 
-std::string PitcherFile() {
+std::string PitcherFile(int number) {
   pitcher::PitcherGameRecord r;
   r.ClearGameFields();
   r.ClearTotals();
-  r.Set(pitcher::PitcherName, "Bench Pitcher");
+  r.Set(pitcher::PitcherName, "Bench Pitcher " + std::to_string(number));
   return RecordsFile(r, kRecords, [](pitcher::PitcherGameRecord& game, int n) {
     game.Set(pitcher::GameNumber, std::to_string(n % 100));
+    game.Set(pitcher::GameAppearance, "1");
     for (int f = pitcher::InningsPitched; f <= pitcher::WildPitches; ++f) game.Set(f, n == 1 ? "3" : "0");
     pitcher::AddGameToTotals(game);
   });
 }
 
-// The season's files in a data folder of the scratch folder, which the exports write beside.
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The record files of the season, by name.
+std::vector<std::string> RecordFileNames() {
+  std::vector<std::string> names{team::kGameFileName};
+  for (int p = 1; p <= player::kPositionCount; ++p) names.push_back(player::PositionNumbered(p).fileName);
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) names.push_back(pitcher::PitcherFileName(p));
+  return names;
+}
+
+void WriteSeason(const std::string& folder) {
+  fs::create_directories(folder);
+  WriteFile(folder + "/" + team::kGameFileName, GameFile());
+  for (int p = 1; p <= player::kPositionCount; ++p)
+    WriteFile(folder + "/" + player::PositionNumbered(p).fileName, PositionFile(p));
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) WriteFile(folder + "/" + pitcher::PitcherFileName(p), PitcherFile(p));
+  console::HeadlessBackend backend;
+  console::CapturedPrinter printer;
+  console::Console con(backend, printer, folder);
+  team::WriteTotalsFile(con, team::TeamTotals{});
+  pitcher::WritePitcherNames(con, {"Ace", "Bench", "Closer", "Deuce", "Eddie", "Flame"});
+}
+
 struct Season {
-  Season() {
-    std::filesystem::create_directories(Data());
-    Write("DralGame.DAT", GameFile());
-    Write("Catcher.Ran", PositionFile());
-    Write("Pitcher1.Ran", PitcherFile());
-    Write("DralPtch.seq", "\"Bench\",\"\",\"\",\"\",\"\",\"\"\r\n");
-  }
-  void Write(const std::string& name, const std::string& bytes) const { root.Write("data/" + name, bytes); }
+  Season() { WriteSeason(Data()); }
   std::string Data() const { return root.File("data"); }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const std::string& name : RecordFileNames()) paths.push_back(Data() + "/" + name);
+    for (const char* name : {team::kTotalsFileName, pitcher::kNamesFileName}) paths.push_back(Data() + "/" + name);
+    return paths;
+  }
   bench_support::Folder root{"dral-stats-bench-"};
 };
 
@@ -75,52 +123,106 @@ const Season& TheSeason() {
   return season;
 }
 
-// One plain read of the three files.
-double ReadSeconds() {
-  const Season& season = TheSeason();
-  return bench_support::SecondsOf([&] {
-    for (const char* name : {"DralGame.DAT", "Catcher.Ran", "Pitcher1.Ran"})
-      benchmark::DoNotOptimize(bench_support::ReadWhole(season.Data() + "/" + name));
-  });
+// Where a command writes: a file named by --output (put in place durably), or standard output
+// sent to a plain file.
+enum class Destination { OutputFile, StandardOutput };
+
+std::uintmax_t BytesUnder(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return fs::file_size(path, ec);
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(path, ec))
+    if (entry.is_regular_file()) total += entry.file_size();
+  return total;
 }
 
-void Dralstat(std::vector<std::string> args) {
-  args.insert(args.begin(), {"dralstat", "--dir", TheSeason().Data()});
+// The anchor: one read of every file of the season, and one write of `bytes` bytes to a new
+// file, flushed to the disk when the command's output is.
+double AnchorSeconds(std::uintmax_t bytes, Destination destination) {
+  const std::vector<std::string> paths = TheSeason().Paths();
+  const std::string output(static_cast<std::size_t>(bytes), 'x');
+  const std::string target = TheSeason().root.File("anchor.out");
+  return bench_support::BestSeconds([&] {
+    for (const std::string& p : paths) benchmark::DoNotOptimize(bench_support::ReadWhole(p));
+    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::size_t at = 0; at < output.size();) {
+      const ssize_t n = write(fd, output.data() + at, output.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    if (destination == Destination::OutputFile) fsync(fd);
+    close(fd);
+  }, 5);
+}
+
+// The command once, its standard output sent to a plain file.
+void Dralstat(const std::vector<std::string>& args, const std::string& stdoutFile) {
+  std::vector<std::string> all{"dralstat", "--dir", TheSeason().Data()};
+  all.insert(all.end(), args.begin(), args.end());
   std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  stats::RunDralstat(static_cast<int>(argv.size()), argv.data(), out, err);
-  benchmark::DoNotOptimize(out.str().size());
+  for (const std::string& a : all) argv.push_back(a.c_str());
+  std::ofstream out(stdoutFile, std::ios::binary | std::ios::trunc);
+  std::ostringstream err;
+  benchmark::DoNotOptimize(stats::RunDralstat(static_cast<int>(argv.size()), argv.data(), out, err));
 }
 
-// The command timed against the mean of a few reads of the three files.
-void Timed(benchmark::State& state, const std::vector<std::string>& args) {
-  double read = 0;
-  for (int i = 0; i < 5; ++i) read += ReadSeconds();
-  bench_support::Timed(state, read / 5, [] {}, [&] { Dralstat(args); });
+// output: the path the command writes (its --output), or "" for standard output.
+void Timed(benchmark::State& state, const std::vector<std::string>& args, const std::string& output) {
+  const std::string stdoutFile = TheSeason().root.File("stdout.txt");
+  Dralstat(args, stdoutFile);  // once untimed, for the size of what it writes
+  const std::uintmax_t bytes = output.empty() ? BytesUnder(stdoutFile) : BytesUnder(output) + BytesUnder(stdoutFile);
+  const double anchor = AnchorSeconds(bytes, output.empty() ? Destination::StandardOutput : Destination::OutputFile);
+  bench_support::Timed(state, anchor, [] {}, [&] { Dralstat(args, stdoutFile); });
+  state.counters["x_anchor"] = state.counters["x_read"];
+  state.counters.erase("x_read");
+  state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["anchor_ms"] = anchor * 1e3;
 }
 
-void BM_ReadThreeFiles(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadSeconds());
+void BM_Anchor(benchmark::State& state) {
+  std::uintmax_t bytes = 0;
+  for (const std::string& p : TheSeason().Paths()) bytes += BytesUnder(p);
+  for (auto _ : state) benchmark::DoNotOptimize(AnchorSeconds(0, Destination::StandardOutput));
+  state.counters["files_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 void BM_ExportAllCsv(benchmark::State& state) {
-  Timed(state, {"export", "--output", TheSeason().root.path + "/csv", "all"});
+  const std::string out = TheSeason().root.File("csv");
+  Timed(state, {"export", "--output", out, "all"}, out);
 }
 
 void BM_ExportAllJson(benchmark::State& state) {
-  Timed(state, {"export", "--format", "json", "--output", TheSeason().root.path + "/all.json", "all"});
+  const std::string out = TheSeason().root.File("all.json");
+  Timed(state, {"export", "--format", "json", "--output", out, "all"}, out);
 }
 
-void BM_Report(benchmark::State& state) { Timed(state, {"report"}); }
+void BM_Report(benchmark::State& state) { Timed(state, {"report"}, ""); }
 
-void BM_Check(benchmark::State& state) { Timed(state, {"check"}); }
+void BM_Html(benchmark::State& state) {
+  const std::string out = TheSeason().root.File("season.html");
+  Timed(state, {"html", "--output", out}, out);
+}
+
+void BM_Check(benchmark::State& state) { Timed(state, {"check"}, ""); }
 
 }  // namespace
 
-BENCHMARK(BM_ReadThreeFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Anchor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAllCsv)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAllJson)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Report)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Html)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--season-folder") == 0) {
+      WriteSeason(argv[i + 1]);
+      return 0;
+    }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

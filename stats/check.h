@@ -21,15 +21,19 @@ struct Finding {
 std::string FindingLine(const Finding& finding);
 
 // Findings about every file of the season; none for a sound folder.
-std::vector<Finding> CheckSeason(const Season& season);
+std::vector<Finding> CheckSeason(Season& season);
 
-// The findings of CheckSeason that the other commands warn of: files that cannot be read,
-// partial records, damaged lines of the delimited files.
-std::vector<Finding> ReadingFindings(const Season& season);
+// What the other commands warn of: a record file (open) that cannot be read or is not a record
+// file of its kind, or has a partial record; damaged lines of the delimited files.
+std::vector<Finding> RecordReadingFindings(const RecordFile& file);
+std::vector<Finding> TextReadingFindings(Season& season);
 
-// The findings about one player or pitcher file (also what repair mends).
-std::vector<Finding> CheckPositionFile(const RecordFile& file);
-std::vector<Finding> CheckPitcherFile(const RecordFile& file);
+// The findings about one file of the season (each opened while it is checked).
+std::vector<Finding> CheckGameFile(Season& season, RecordFile& file);
+std::vector<Finding> CheckPositionFile(Season& season, RecordFile& file);
+std::vector<Finding> CheckPitcherFile(Season& season, RecordFile& file);
+std::vector<Finding> CheckTotalsFile(Season& season);
+std::vector<Finding> CheckNamesFile(const TextFile& file);
 
 // True when repair can mend every one of the findings.
 bool Mendable(const std::vector<Finding>& findings);

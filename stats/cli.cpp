@@ -2,10 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "stats/commands.h"
 #include "stats/data_folder.h"
+#include "stats/leftovers.h"
+#include "stats/import.h"
 #include "stats/repair.h"
 #include "stats/text_report.h"
 
@@ -19,20 +24,94 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kVersion = "dralstat " DRALSTAT_VERSION;
+constexpr const char* kCommands[] = {"export", "report", "html", "check", "repair", "import"};
+// The options that take a value, in every spelling: a command is the first word that is
+// neither one of them, nor their value, nor another option.
+constexpr const char* kValueOptions[] = {"-d", "--dir", "-o", "--output", "-f", "--format", "--width"};
+
+constexpr const char* kExamples = R"(EXAMPLES:
+  dralstat -d ~/dral-data report          the season report on the screen
+  dralstat report --width 120 -o rep.txt  a wider report, into a file
+  dralstat export -f json players         one kind as JSON, on standard output
+  dralstat export --bom -o season all     every kind as CSV, into season/
+  dralstat html -o season.html            a web page with charts
+  dralstat check || dralstat repair       mend what check finds
+  dralstat import -d new all season       season/*.csv into the folder new
+)";
 
 struct Arguments {
   std::string folder = ".";
   std::string what;
   std::string format = "csv";
   std::string output;
+  std::string from;
   bool raw = false;
+  bool bom = false;
   int width = 80;
   bool teamTotals = false;
+  bool force = false;
 };
 
-CLI::App* Command(CLI::App& app, const char* name, const char* description) {
+std::string CommandList() {
+  std::string list;
+  for (const char* c : kCommands) list += std::string(list.empty() ? "" : ", ") + c;
+  return list;
+}
+
+bool IsCommand(const std::string& word) {
+  return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const char* c) { return word == c; });
+}
+
+bool TakesValue(const std::string& option) {
+  return std::any_of(std::begin(kValueOptions), std::end(kValueOptions), [&](const char* o) { return option == o; });
+}
+
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+// "--dir" of "--dir=x", "-d" of "-dx".
+std::string OptionName(const std::string& arg) {
+  if (arg.starts_with("--")) return arg.substr(0, arg.find('='));
+  return arg.substr(0, 2);
+}
+
+// True when the option's value is the next argument.
+bool ValueFollows(const std::string& arg) {
+  return TakesValue(OptionName(arg)) && (arg.starts_with("--") ? arg.find('=') == std::string::npos : arg.size() == 2);
+}
+
+// The index of the command word among args, or -1.
+int CommandAt(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") return -1;
+    if (!IsOption(args[i])) return static_cast<int>(i);
+    if (ValueFollows(args[i])) ++i;
+  }
+  return -1;
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+  err << "dralstat: " << message << "; commands: " << CommandList() << '\n';
+  return kUsageError;
+}
+
+// The first option of args (the command's) that the command does not know.
+std::string UnknownOption(const CLI::App& command, const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") break;
+    if (!IsOption(arg)) continue;
+    const std::string name = OptionName(arg);
+    if (command.get_option_no_throw(name) == nullptr && name != "-h" && name != "--help" && name != "--version")
+      return name;
+    if (ValueFollows(arg)) ++i;
+  }
+  return "";
+}
+
+CLI::App* Command(CLI::App& app, const char* name, const char* description, Arguments& args) {
   CLI::App* command = app.add_subcommand(name, description);
   command->set_version_flag("--version", kVersion);
+  command->add_option("-d,--dir", args.folder, "the data folder (default: the current folder)");
   return command;
 }
 
@@ -47,66 +126,122 @@ int UsageError(const CLI::App& app, const std::string& message, std::ostream& ou
   return app.exit(CLI::ValidationError(message), out, err) == 0 ? 0 : kUsageError;
 }
 
-}  // namespace
+int Run(const std::vector<std::string>& given, Streams& streams) {
+  std::ostream &out = streams.out, &err = streams.err;
+  // The command first, then every option wherever it was given, so that options are taken
+  // before and after the command alike.
+  std::vector<std::string> args = given;
+  const int at = CommandAt(args);
+  const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    return a == "--help" || a == "-h" || a == "--version";
+  });
+  if (at < 0 && !asksForHelp) return Usage(err, "a command is required");
+  if (at >= 0 && !IsCommand(args[static_cast<std::size_t>(at)]))
+    return Usage(err, "unknown command '" + args[static_cast<std::size_t>(at)] + "'");
+  if (at > 0) std::rotate(args.begin(), args.begin() + at, args.begin() + at + 1);
 
-int RunDralstat(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  Arguments args;
+  Arguments a;
   CLI::App app{"Season reports, spreadsheet export, a web page and a check of the data files of "
                "the team, player and pitcher programs.",
                "dralstat"};
   app.set_version_flag("--version", kVersion);
-  app.add_option("--dir", args.folder, "the data folder (default: the current folder)");
+  app.add_option("-d,--dir", a.folder, "the data folder (default: the current folder)");
+  app.footer(kExamples);
   app.require_subcommand(1);
 
   const std::map<std::string, std::optional<Kind>> choices = WhatChoices();
   std::vector<std::string> whatNames;
   for (const auto& [name, kind] : choices) whatNames.push_back(name);
 
-  CLI::App* exportCommand = Command(app, "export", "records as CSV or JSON");
-  exportCommand->add_option("--format", args.format, "csv (default) or json")
+  CLI::App* exportCommand = Command(app, "export", "records as CSV or JSON", a);
+  exportCommand->add_option("-f,--format", a.format, "csv (default) or json")
       ->check(CLI::IsMember({"csv", "json"}, CLI::ignore_case));
-  exportCommand->add_option("--output", args.output, "the file to write (a folder for all as CSV)");
-  exportCommand->add_flag("--raw", args.raw, "every field as its stored text");
-  exportCommand->add_option("what", args.what, "games, team-totals, players, pitchers, names or all")
+  exportCommand->add_option("-o,--output", a.output,
+                            "the file to write, - for standard output (default); a folder for all as CSV");
+  exportCommand->add_flag("--raw", a.raw, "every field as its stored text");
+  exportCommand->add_flag("--bom", a.bom, "CSV: begin each file with the byte-order mark some spreadsheets need");
+  exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names or all")
       ->required()
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));
 
-  CLI::App* reportCommand = Command(app, "report", "the season report as plain text");
-  reportCommand->add_option("--width", args.width, "the line width (default 80)")
+  CLI::App* reportCommand = Command(app, "report", "the season report as plain text", a);
+  reportCommand->add_option("--width", a.width, "the line width (default 80); a narrow table is wrapped")
       ->check(CLI::Range(kNarrowestReport, 1000));
+  reportCommand->add_option("-o,--output", a.output, "the file to write, - for standard output (default)");
 
-  CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts");
-  htmlCommand->add_option("--output", args.output, "the page to write")->required();
+  CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts", a);
+  htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")->required();
 
-  CLI::App* checkCommand = Command(app, "check", "verify every data file");
-  CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files");
-  repairCommand->add_flag("--team-totals", args.teamTotals, "also rewrite the team totals from the game records");
+  CLI::App* checkCommand = Command(app, "check", "verify every data file", a);
+  CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
+  repairCommand->add_flag("--team-totals", a.teamTotals, "also rebuild the team totals from the game records");
+  repairCommand->add_flag("--force", a.force,
+                          "rebuild the totals even when the games sum to less");
 
+  CLI::App* importCommand =
+      Command(app, "import", "exported CSV files into data files the folder lacks", a);
+  importCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names or all")
+      ->required()
+      ->check(CLI::IsMember(whatNames, CLI::ignore_case));
+  importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
+
+  if (at >= 0) {
+    const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
+    if (!unknown.empty()) return Usage(err, "unknown option '" + unknown + "' of " + args[0]);
+  }
+  std::vector<const char*> argv{"dralstat"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err) == 0 ? 0 : kUsageError;
   }
 
-  if (!IsFolder(args.folder)) return UsageError(app, "--dir: no folder " + args.folder, out, err);
-  if (!args.output.empty() && IsDataFile(args.folder, args.output))
-    return UsageError(app, "--output: " + args.output + " is a data file of the folder", out, err);
+  if (!IsFolder(a.folder)) return UsageError(app, "--dir: no folder " + a.folder, out, err);
+  if (a.output.empty() && !htmlCommand->parsed()) a.output = "-";
+  if (a.output != "-" && IsDataFile(a.folder, a.output))
+    return UsageError(app, "--output: " + a.output + " is a data file of the folder", out, err);
+  // What a killed run (of a program or of this tool) left beside the season's files.
+  RemoveLeftoverTemporaries(a.folder);
+
+  std::optional<Kind> kind;
+  for (const auto& [name, k] : choices)
+    if (CLI::detail::to_lower(a.what) == name) kind = k;
 
   if (exportCommand->parsed()) {
     ExportRequest request;
-    for (const auto& [name, kind] : choices)
-      if (CLI::detail::to_lower(args.what) == name) request.kind = kind;
-    request.json = CLI::detail::to_lower(args.format) == "json";
-    request.raw = args.raw;
-    request.output = args.output;
-    if (!request.kind && !request.json && request.output.empty())
+    request.kind = kind;
+    request.json = CLI::detail::to_lower(a.format) == "json";
+    request.raw = a.raw;
+    request.bom = a.bom;
+    request.output = a.output;
+    if (request.json && request.bom) return UsageError(*exportCommand, "--bom is for CSV only", out, err);
+    if (!request.kind && !request.json && request.output == "-")
       return UsageError(*exportCommand, "export all as CSV needs --output DIR", out, err);
-    return ExportCommand(args.folder, request, out, err);
+    return ExportCommand(a.folder, request, streams);
   }
-  if (reportCommand->parsed()) return ReportCommand(args.folder, args.width, out, err);
-  if (htmlCommand->parsed()) return HtmlCommand(args.folder, args.output, out, err);
-  if (checkCommand->parsed()) return CheckCommand(args.folder, out, err);
-  return Repair(args.folder, args.teamTotals, out, err);
+  if (reportCommand->parsed()) return ReportCommand(a.folder, a.width, a.output, streams);
+  if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, streams);
+  if (checkCommand->parsed()) return CheckCommand(a.folder, streams);
+  if (importCommand->parsed()) return ImportCommand(a.folder, kind, a.from, streams);
+  return Repair(a.folder, {a.teamTotals, a.force}, streams);
+}
+
+}  // namespace
+
+int RunDralstat(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const PipeSignalHeld held;
+  Streams streams{out, err};
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  int status = Run(args, streams);
+  // Whatever went to standard output must have reached it.
+  out.flush();
+  if (!out && !streams.outFailureTold) {
+    err << "dralstat: cannot write standard output: " << (errno != 0 ? std::strerror(errno) : "write error") << '\n';
+    streams.outFailureTold = true;
+  }
+  if (!out && status == 0) status = 1;
+  return status;
 }
 
 }  // namespace stats

@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
-#include "console/errors.h"
-#include "console/files.h"
 #include "stats/check.h"
 #include "stats/data_folder.h"
-#include "stats/export_formats.h"
 #include "stats/html_page.h"
 #include "stats/text_report.h"
 #include "team/game_state.h"
@@ -20,36 +17,41 @@ namespace stats {
 
 namespace {
 
-// Loads the folder and warns of what cannot be read; the rest is still reported.
+// Finds the files of the folder and warns of what cannot be read, each record file as it is
+// opened; the rest is still reported.
 Season LoadWithWarnings(const std::string& folder, std::ostream& err) {
   Season season = LoadSeason(folder);
-  for (const Finding& f : ReadingFindings(season)) err << "dralstat: warning: " << FindingLine(f) << '\n';
+  auto warn = [&err](const Finding& f) { err << "dralstat: warning: " << FindingLine(f) << '\n'; };
+  for (const Finding& f : TextReadingFindings(season)) warn(f);
+  season.onOpen = [warn](const RecordFile& file) {
+    for (const Finding& f : RecordReadingFindings(file)) warn(f);
+  };
   return season;
 }
 
-// The whole text in place of the file, or on out when no file is named.
-bool Deliver(const std::string& text, const std::string& path, std::ostream& out, std::ostream& err) {
-  if (path.empty()) {
-    out << text;
-    return true;
-  }
-  try {
-    console::ReplaceFileAtomically(path, text);
-    return true;
-  } catch (const console::BasicError& e) {
-    err << "dralstat: cannot write " << path << ": " << console::ErrorText(e.number) << '\n';
+// Writes to the output named by path; false, having said why, when it cannot be opened or
+// written.
+bool Deliver(const std::string& path, Streams& streams, const std::function<void(Output&)>& write) {
+  std::string error;
+  const std::unique_ptr<Output> output = OpenOutput(path, streams.out, error);
+  if (!output) {
+    streams.err << "dralstat: cannot write " << path << ": " << error << '\n';
     return false;
   }
+  write(*output);
+  if (output->Finish()) return true;
+  TellFailure(*output, streams);
+  return false;
 }
 
-bool AllNames(const char* name, const std::string& candidate) { return strcasecmp(name, candidate.c_str()) == 0; }
+bool SameName(const char* name, const std::string& candidate) { return strcasecmp(name, candidate.c_str()) == 0; }
 
 }  // namespace
 
 bool IsDataFile(const std::string& folder, const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path target = fs::absolute(path, ec);
+  const fs::path target = fs::absolute(FollowedPath(path), ec);
   const fs::path parent = fs::weakly_canonical(target.parent_path(), ec);
   if (ec || !fs::equivalent(parent, fs::path(folder), ec)) return false;
   const std::string name = target.filename().string();
@@ -57,59 +59,78 @@ bool IsDataFile(const std::string& folder, const std::string& path) {
   for (int n = 1; n <= player::kPositionCount; ++n) data.push_back(player::PositionNumbered(n).fileName);
   for (int p = 1; p <= pitcher::kPitcherCount; ++p) data.push_back(pitcher::PitcherFileName(p));
   for (const char* file : data)
-    if (AllNames(file, name)) return true;
+    if (SameName(file, name)) return true;
   return false;
 }
 
-int ExportCommand(const std::string& folder, const ExportRequest& request, std::ostream& out, std::ostream& err) {
-  const Season season = LoadWithWarnings(folder, err);
+int ExportCommand(const std::string& folder, const ExportRequest& request, Streams& streams) {
+  Season season = LoadWithWarnings(folder, streams.err);
+  ExportFormat format{request.json, request.raw, request.bom, 0};
   if (request.kind) {
-    const Table table = ExportTable(season, *request.kind);
-    const std::string text = request.json ? TableJson(table, request.raw).dump(2) + "\n" : TableCsv(table, request.raw);
-    return Deliver(text, request.output, out, err) ? 0 : 1;
+    const bool done = Deliver(request.output, streams, [&](Output& out) {
+      WriteTable(season, *request.kind, format, out);
+      if (format.json) out.Write("\n");
+    });
+    return done ? 0 : 1;
   }
   if (request.json) {
-    nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    for (const KindName& kind : kKinds) all[kind.jsonName] = TableJson(ExportTable(season, kind.kind), request.raw);
-    return Deliver(all.dump(2) + "\n", request.output, out, err) ? 0 : 1;
+    format.depth = 1;
+    const bool done = Deliver(request.output, streams, [&](Output& out) {
+      out.Write("{");
+      for (const KindName& kind : kKinds) {
+        out.Write(fmt::format("{}\n  \"{}\": ", kind.kind == Kind::Games ? "" : ",", kind.jsonName));
+        WriteTable(season, kind.kind, format, out);
+      }
+      out.Write("\n}\n");
+    });
+    return done ? 0 : 1;
   }
   std::error_code ec;
   std::filesystem::create_directories(request.output, ec);
   if (ec) {
-    err << "dralstat: cannot make the folder " << request.output << ": " << ec.message() << '\n';
+    streams.err << "dralstat: cannot make the folder " << request.output << ": " << ec.message() << '\n';
     return 1;
   }
   for (const KindName& kind : kKinds) {
     const std::string path = request.output + "/" + kind.name + ".csv";
-    if (!Deliver(TableCsv(ExportTable(season, kind.kind), request.raw), path, out, err)) return 1;
-    out << "wrote " << path << '\n';
+    if (!Deliver(path, streams, [&](Output& out) { WriteTable(season, kind.kind, format, out); })) return 1;
+    streams.out << "wrote " << path << '\n';
   }
   return 0;
 }
 
-int ReportCommand(const std::string& folder, int width, std::ostream& out, std::ostream& err) {
-  out << TextReport(FiguresOf(LoadWithWarnings(folder, err)), width);
+int ReportCommand(const std::string& folder, int width, const std::string& output, Streams& streams) {
+  Season season = LoadWithWarnings(folder, streams.err);
+  const std::string report = TextReport(FiguresOf(season), width);
+  if (!Deliver(output, streams, [&](Output& out) { out.Write(report); })) return 1;
+  if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }
 
-int HtmlCommand(const std::string& folder, const std::string& output, std::ostream& out, std::ostream& err) {
-  if (!Deliver(HtmlPage(FiguresOf(LoadWithWarnings(folder, err))), output, out, err)) return 1;
-  out << "wrote " << output << '\n';
+int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams) {
+  Season season = LoadWithWarnings(folder, streams.err);
+  const SeasonFigures figures = FiguresOf(season, true);
+  if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(figures, out); })) return 1;
+  if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }
 
-int CheckCommand(const std::string& folder, std::ostream& out, std::ostream&) {
-  const Season season = LoadSeason(folder);
+int CheckCommand(const std::string& folder, Streams& streams) {
+  Season season = LoadSeason(folder);
+  if (!season.AnyPresent()) {
+    streams.out << "no data files in " << folder << '\n';
+    return 1;
+  }
   int problems = 0;
   for (const Finding& f : CheckSeason(season)) {
-    out << FindingLine(f) << '\n';
+    streams.out << FindingLine(f) << '\n';
     if (f.problem) ++problems;
   }
   if (problems == 0) {
-    out << "The data files are sound.\n";
+    streams.out << "The data files are sound.\n";
     return 0;
   }
-  out << fmt::format("{} problem{} found.\n", problems, problems == 1 ? "" : "s");
+  streams.out << fmt::format("{} problem{} found.\n", problems, problems == 1 ? "" : "s");
   return 1;
 }
 

@@ -28,40 +28,41 @@ void Find(const console::FileTable& folder, FoundFile& file) {
   if (!S_ISREG(st.st_mode)) file.error = "is not a plain file";
 }
 
-// The whole file, or the reason it could not be read in file.error.
-console::Bytes ReadWhole(FoundFile& file) {
-  console::Bytes bytes;
-  if (!file.Readable()) return bytes;
+// The whole file into bytes (whose memory is used again), or the reason it could not be read
+// in file.error.
+void ReadWhole(FoundFile& file, console::Bytes& bytes) {
+  bytes.clear();
+  if (!file.Readable()) return;
   const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     file.error = std::strerror(errno);
-    return bytes;
+    return;
   }
-  char chunk[1 << 16];
+  struct stat st;
+  const std::size_t expected = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  bytes.resize(expected + 1);  // a byte more, to see the end without another call
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (got == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       file.error = std::strerror(errno);
-      bytes.clear();
+      got = 0;
       break;
     }
     if (n == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
   close(fd);
-  return bytes;
+  bytes.resize(got);
 }
 
-RecordFile LoadRecordFile(const console::FileTable& folder, const char* name, int recordLength) {
+RecordFile FindRecordFile(const console::FileTable& folder, const char* name, int recordLength) {
   RecordFile file;
   file.name = name;
   file.recordLength = recordLength;
   Find(folder, file);
-  file.records = ReadWhole(file);
-  const std::size_t whole = file.records.size() - file.records.size() % static_cast<std::size_t>(recordLength);
-  file.tail = file.records.substr(whole);
-  file.records.resize(whole);
   return file;
 }
 
@@ -69,7 +70,7 @@ TextFile LoadTextFile(const console::FileTable& folder, const char* name) {
   TextFile file;
   file.name = name;
   Find(folder, file);
-  file.bytes = ReadWhole(file);
+  ReadWhole(file, file.bytes);
   return file;
 }
 
@@ -79,16 +80,42 @@ Season LoadSeason(const std::string& folder) {
   const console::FileTable files(folder);
   Season season;
   season.folder = folder;
-  season.games = LoadRecordFile(files, team::kGameFileName, team::kGameRecordLength);
+  season.games = FindRecordFile(files, team::kGameFileName, team::kGameRecordLength);
   season.totals = LoadTextFile(files, team::kTotalsFileName);
   for (int n = 1; n <= player::kPositionCount; ++n)
     season.positions[static_cast<std::size_t>(n - 1)] =
-        LoadRecordFile(files, player::PositionNumbered(n).fileName, player::kPlayerRecordLength);
+        FindRecordFile(files, player::PositionNumbered(n).fileName, player::kPlayerRecordLength);
   for (int p = 1; p <= pitcher::kPitcherCount; ++p)
     season.pitchers[static_cast<std::size_t>(p - 1)] =
-        LoadRecordFile(files, pitcher::PitcherFileName(p), pitcher::kPitcherRecordLength);
+        FindRecordFile(files, pitcher::PitcherFileName(p), pitcher::kPitcherRecordLength);
   season.names = LoadTextFile(files, pitcher::kNamesFileName);
   return season;
+}
+
+void Season::Open(RecordFile& file) {
+  if (file.opened++ > 0) return;
+  file.records.swap(spare);
+  ReadWhole(file, file.records);
+  const std::size_t whole = file.records.size() - file.records.size() % static_cast<std::size_t>(file.recordLength);
+  file.tail = file.records.substr(whole);
+  file.records.resize(whole);
+  if (onOpen) onOpen(file);
+}
+
+void Season::Close(RecordFile& file) {
+  if (--file.opened > 0) return;
+  if (file.records.capacity() > spare.capacity()) spare.swap(file.records);
+  file.records = console::Bytes();
+  file.tail = console::Bytes();
+}
+
+bool Season::AnyPresent() const {
+  if (games.Present() || totals.Present() || names.Present()) return true;
+  for (const RecordFile& file : positions)
+    if (file.Present()) return true;
+  for (const RecordFile& file : pitchers)
+    if (file.Present()) return true;
+  return false;
 }
 
 bool IsFolder(const std::string& folder) {

@@ -3,6 +3,7 @@
 // team totals, the twelve position files, the six pitcher files and the pitcher names. Names
 // are matched in any letter case, as the programs match them.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,12 @@ struct FoundFile {
 };
 
 // A file of fixed-length records: the whole records, and the bytes of a partial record after
-// them (which the programs never count).
+// them (which the programs never count), held while the file is open (Season::Open).
 struct RecordFile : FoundFile {
   int recordLength = 0;
   console::Bytes records;
   console::Bytes tail;
+  int opened = 0;  // how many opens are outstanding
   int Count() const { return static_cast<int>(records.size() / static_cast<std::size_t>(recordLength)); }
   // Precondition: 1 <= n <= Count().
   std::string_view Record(int n) const {
@@ -40,6 +42,9 @@ struct TextFile : FoundFile {
   console::Bytes bytes;
 };
 
+// The files of a folder. The text files are read whole at once; the record files one at a
+// time, each while it is open, so that a season at the files' limits never stands in memory
+// whole and each file is gone through while it is fresh.
 struct Season {
   std::string folder;
   RecordFile games;
@@ -48,9 +53,32 @@ struct Season {
   std::array<RecordFile, player::kPositionCount> positions;
   std::array<RecordFile, pitcher::kPitcherCount> pitchers;
   TextFile names;
+  // True when the folder holds any of the data files.
+  bool AnyPresent() const;
+  // Reads the file's records in (none when it cannot be read: its error says why) and calls
+  // onOpen with it; they stay until Close.
+  void Open(RecordFile& file);
+  void Close(RecordFile& file);
+  std::function<void(const RecordFile&)> onOpen;
+  // The memory of the file closed last, read into again by the next one.
+  console::Bytes spare;
 };
 
-// Reads every data file the folder holds; a file that cannot be read is kept with its error.
+// A record file open for as long as this lives.
+class OpenFile {
+ public:
+  OpenFile(Season& season, RecordFile& file) : season_(season), file_(file) { season.Open(file); }
+  ~OpenFile() { season_.Close(file_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+ private:
+  Season& season_;
+  RecordFile& file_;
+};
+
+// Finds every data file the folder holds and reads the text files; a file that cannot be read
+// is kept with its error.
 Season LoadSeason(const std::string& folder);
 
 // True when the folder exists and can be listed.

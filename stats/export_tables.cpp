@@ -2,143 +2,266 @@
 
 #include <span>
 
-#include "console/numbers.h"
 #include "kit/fixed_record.h"
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
 #include "stats/delimited_files.h"
-#include "stats/field_text.h"
+#include "stats/same_bytes.h"
 #include "team/game_record.h"
 
 namespace stats {
 
 namespace {
 
-// Which fields of a layout are figures (counted with NumberValue) and which are left out
-// (reserved bytes nothing reads).
+constexpr const char* kOutsColumn = "outs";
+
+// How the fields of a layout are exported: which are figures (counted as the programs count
+// them), which one holds innings (followed by its outs), which is left out (reserved bytes
+// nothing reads), and the runs of adjacent fields whose cells are formed together.
+struct Range {
+  int first, last;
+};
+
 struct LayoutUse {
   std::span<const kit::FieldLayout> fields;
   int firstFigure, lastFigure;
+  int innings;
   int skipped;  // -1 for none
+  std::vector<Range> runs;
 };
 
-constexpr LayoutUse kGameUse{team::kGameFields, team::OurScore, team::WildPitches, team::Reserved};
-constexpr LayoutUse kPlayerUse{player::kPlayerFields, player::GameAtBats, player::BattingAverage, -1};
-constexpr LayoutUse kPitcherUse{pitcher::kPitcherFields, pitcher::GameAppearance,
-                                pitcher::TotalEarnedRuns, pitcher::Reserved};
-
-Cell TextCell(std::string_view stored) { return {false, 0, ShownText(stored), RawText(stored)}; }
-
-Cell NumberCell(double value, std::string_view stored) {
-  return {true, value, NumberText(value), RawText(stored)};
+const LayoutUse& GameUse() {
+  using namespace team;
+  static const LayoutUse use{kGameFields, OurScore, WildPitches, InningsPlayed, Reserved,
+                             {{KeyName, KeyName}, {GameDate, OpponentName}, {OurScore, WildPitches},
+                              {NextGameDate, NextOpponent}, {DeleteMark, DeleteMark}}};
+  return use;
 }
 
-Cell CountCell(int value) { return NumberCell(value, std::to_string(value)); }
-
-void AddFieldColumns(Table& table, const LayoutUse& use) {
-  for (std::size_t f = 0; f < use.fields.size(); ++f)
-    if (static_cast<int>(f) != use.skipped) table.columns.push_back(use.fields[f].name);
+const LayoutUse& PlayerUse() {
+  using namespace player;
+  static const LayoutUse use{kPlayerFields, GameAtBats, BattingAverage, -1, -1,
+                             {{GameNumber, GameNumber}, {PlayerName, PositionPlayed},
+                              {GameAtBats, PassedBalls}, {TotalAtBats, BattingAverage}}};
+  return use;
 }
 
-void AddFieldCells(std::vector<Cell>& row, const LayoutUse& use, std::string_view record) {
+const LayoutUse& PitcherUse() {
+  using namespace pitcher;
+  static const LayoutUse use{kPitcherFields, GameAppearance, TotalEarnedRuns, InningsPitched, Reserved,
+                             {{PitcherName, PitcherName}, {GameNumber, GameNumber},
+                              {GameAppearance, WildPitches}, {TotalInnings, TotalEarnedRuns}}};
+  return use;
+}
+
+void AddFieldColumns(std::vector<std::string>& columns, const LayoutUse& use) {
   for (std::size_t f = 0; f < use.fields.size(); ++f) {
     const int field = static_cast<int>(f);
     if (field == use.skipped) continue;
-    const kit::FieldLayout& layout = use.fields[f];
-    const std::string_view stored =
-        record.substr(static_cast<std::size_t>(layout.offset), static_cast<std::size_t>(layout.width));
-    row.push_back(field >= use.firstFigure && field <= use.lastFigure
-                      ? NumberCell(console::NumberValue(stored), stored)
-                      : TextCell(stored));
+    columns.push_back(use.fields[f].name);
+    if (field == use.innings) columns.push_back(kOutsColumn);
   }
 }
 
-Table Games(const Season& season) {
-  Table table;
-  table.columns.push_back("record");
-  AddFieldColumns(table, kGameUse);
-  for (int n = 1; n <= season.games.Count(); ++n) {
-    std::vector<Cell> row{CountCell(n)};
-    AddFieldCells(row, kGameUse, season.games.Record(n));
-    table.rows.push_back(std::move(row));
-  }
-  return table;
+std::string_view FieldOf(std::string_view record, const kit::FieldLayout& field) {
+  return record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width));
 }
 
-Table TeamTotals(const Season& season) {
-  Table table;
-  for (const char* name : team::kTotalFieldNames) table.columns.push_back(name);
-  const std::vector<TotalsLine> lines = ReadTotalsLines(season.totals.bytes);
-  const std::optional<team::TeamTotals> totals = LatestTotals(lines);
-  if (!totals) return table;
-  const std::vector<console::Bytes>* fields = nullptr;
-  for (const TotalsLine& line : lines)
-    if (line.totals == totals) fields = &line.fields;
-  std::vector<Cell> row;
-  for (int f = 0; f < team::kTotalFieldCount; ++f) {
-    const console::Bytes& stored = (*fields)[static_cast<std::size_t>(f)];
-    row.push_back(f == team::LastGameDate ? TextCell(totals->lastGameDate)
-                                          : NumberCell(totals->numbers[static_cast<std::size_t>(f)], stored));
-  }
-  table.rows.push_back(std::move(row));
-  return table;
-}
-
-Table Players(const Season& season) {
-  Table table;
-  table.columns = {"position", "positionName", "record"};
-  AddFieldColumns(table, kPlayerUse);
-  for (int p = 1; p <= player::kPositionCount; ++p) {
-    const RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
-    const char* name = player::PositionNumbered(p).displayName;
-    for (int n = 1; n <= file.Count(); ++n) {
-      std::vector<Cell> row{CountCell(p), TextCell(name), CountCell(n)};
-      AddFieldCells(row, kPlayerUse, file.Record(n));
-      table.rows.push_back(std::move(row));
+// The cells of a record's fields, a run at a time; a run's text is formed again only when its
+// bytes differ from those of the record before.
+class RecordCells {
+ public:
+  RecordCells(const LayoutUse& use, const RowWriter& writer, std::size_t firstColumn) : use_(use), writer_(writer) {
+    std::size_t column = firstColumn;
+    for (int f = 0; f < static_cast<int>(use.fields.size()); ++f) {
+      columns_.push_back(column);
+      if (f != use.skipped) column += f == use.innings ? 2 : 1;
+    }
+    for (const Range& range : use.runs) {
+      const kit::FieldLayout &first = use.fields[static_cast<std::size_t>(range.first)],
+                             &last = use.fields[static_cast<std::size_t>(range.last)];
+      runs_.push_back({range, static_cast<std::size_t>(first.offset),
+                       static_cast<std::size_t>(last.offset + last.width - first.offset), {}, {}, false});
     }
   }
-  return table;
-}
+
+  void Append(std::string& out, std::string_view record) {
+    for (Run& run : runs_) {
+      const std::string_view bytes = record.substr(run.offset, run.length);
+      if (!run.formed || !SameBytes(bytes, run.bytes)) {
+        run.text.clear();
+        for (int f = run.range.first; f <= run.range.last; ++f) Cell(run.text, f, record);
+        run.bytes = bytes;
+        run.formed = true;
+      }
+      out += run.text;
+    }
+  }
+
+ private:
+  void Cell(std::string& out, int field, std::string_view record) const {
+    const std::string_view stored = FieldOf(record, use_.fields[static_cast<std::size_t>(field)]);
+    const std::size_t column = columns_[static_cast<std::size_t>(field)];
+    if (field == use_.innings) {
+      writer_.Innings(out, column, stored);
+    } else if (field >= use_.firstFigure && field <= use_.lastFigure) {
+      writer_.Figure(out, column, stored);
+    } else {
+      writer_.Text(out, column, stored);
+    }
+  }
+
+  struct Run {
+    Range range;
+    std::size_t offset, length;
+    std::string bytes;  // those the text was formed from
+    std::string text;
+    bool formed;
+  };
+  const LayoutUse& use_;
+  const RowWriter& writer_;
+  std::vector<std::size_t> columns_;
+  std::vector<Run> runs_;
+};
+
+// A table of record files: each row the cells in front (lead), then the record's own.
+struct RecordTable {
+  const RowWriter& writer;
+  RecordCells cells;
+  Output& out;
+  bool anyRow = false;
+
+  // lead(buffer, n): the cells in front of record n's.
+  template <class Lead>
+  void Rows(const RecordFile& file, Lead lead) {
+    for (int n = 1; n <= file.Count() && !out.Failed(); ++n) {
+      std::string& buffer = out.Buffer();
+      writer.BeginRow(buffer, !anyRow);
+      anyRow = true;
+      lead(buffer, n);
+      cells.Append(buffer, file.Record(n));
+      writer.EndRow(buffer);
+      out.Spill();
+    }
+  }
+};
 
 std::vector<console::Bytes> Names(const Season& season) { return ReadNameFields(season.names.bytes); }
 
-Table Pitchers(const Season& season) {
-  Table table;
-  table.columns = {"pitcherNumber", "assignedName", "record"};
-  AddFieldColumns(table, kPitcherUse);
-  const std::vector<console::Bytes> names = Names(season);
-  for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
-    const RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
-    const console::Bytes name = static_cast<std::size_t>(p) <= names.size() ? names[static_cast<std::size_t>(p - 1)] : "";
-    for (int n = 1; n <= file.Count(); ++n) {
-      std::vector<Cell> row{CountCell(p), TextCell(name), CountCell(n)};
-      AddFieldCells(row, kPitcherUse, file.Record(n));
-      table.rows.push_back(std::move(row));
-    }
-  }
-  return table;
+void Games(Season& season, const RowWriter& writer, Output& out) {
+  const OpenFile open(season, season.games);
+  RecordTable table{writer, RecordCells(GameUse(), writer, 1), out};
+  table.Rows(season.games, [&](std::string& buffer, int n) { writer.Count(buffer, 0, n); });
+  writer.EndTable(out.Buffer(), table.anyRow);
 }
 
-Table NamesTable(const Season& season) {
-  Table table;
-  table.columns = {"pitcherNumber", "name"};
+void Players(Season& season, const RowWriter& writer, Output& out) {
+  RecordTable table{writer, RecordCells(PlayerUse(), writer, 3), out};
+  for (int p = 1; p <= player::kPositionCount; ++p) {
+    std::string lead;
+    writer.Count(lead, 0, p);
+    writer.Text(lead, 1, player::PositionNumbered(p).displayName);
+    RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    table.Rows(file, [&](std::string& buffer, int n) {
+      buffer += lead;
+      writer.Count(buffer, 2, n);
+    });
+  }
+  writer.EndTable(out.Buffer(), table.anyRow);
+}
+
+void Pitchers(Season& season, const RowWriter& writer, Output& out) {
+  RecordTable table{writer, RecordCells(PitcherUse(), writer, 3), out};
   const std::vector<console::Bytes> names = Names(season);
-  for (std::size_t p = 0; p < names.size() && p < pitcher::kPitcherCount; ++p)
-    table.rows.push_back({CountCell(static_cast<int>(p + 1)), TextCell(names[p])});
-  return table;
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
+    const console::Bytes name = static_cast<std::size_t>(p) <= names.size() ? names[static_cast<std::size_t>(p - 1)] : "";
+    std::string lead;
+    writer.Count(lead, 0, p);
+    writer.Text(lead, 1, name);
+    RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    table.Rows(file, [&](std::string& buffer, int n) {
+      buffer += lead;
+      writer.Count(buffer, 2, n);
+    });
+  }
+  writer.EndTable(out.Buffer(), table.anyRow);
+}
+
+void TeamTotals(const Season& season, const RowWriter& writer, Output& out) {
+  std::string& buffer = out.Buffer();
+  const std::vector<TotalsLine> lines = ReadTotalsLines(season.totals.bytes);
+  const std::optional<team::TeamTotals> totals = LatestTotals(lines);
+  if (totals) {
+    const std::vector<console::Bytes>* fields = nullptr;
+    for (const TotalsLine& line : lines)
+      if (line.totals == totals) fields = &line.fields;
+    writer.BeginRow(buffer, true);
+    for (int f = 0; f < team::kTotalFieldCount; ++f) {
+      const auto c = static_cast<std::size_t>(f);
+      if (f == team::LastGameDate) {
+        writer.Text(buffer, c, totals->lastGameDate);
+      } else {
+        writer.Whole(buffer, c, totals->numbers[c], (*fields)[c]);
+      }
+    }
+    writer.EndRow(buffer);
+  }
+  writer.EndTable(buffer, totals.has_value());
+}
+
+void NamesTable(const Season& season, const RowWriter& writer, Output& out) {
+  std::string& buffer = out.Buffer();
+  const std::vector<console::Bytes> names = Names(season);
+  std::size_t p = 0;
+  for (; p < names.size() && p < pitcher::kPitcherCount; ++p) {
+    writer.BeginRow(buffer, p == 0);
+    writer.Count(buffer, 0, static_cast<int64_t>(p + 1));
+    writer.Text(buffer, 1, names[p]);
+    writer.EndRow(buffer);
+  }
+  writer.EndTable(buffer, p > 0);
 }
 
 }  // namespace
 
-Table ExportTable(const Season& season, Kind kind) {
+std::vector<std::string> ExportColumns(Kind kind) {
+  std::vector<std::string> columns;
   switch (kind) {
-    case Kind::Games: return Games(season);
-    case Kind::TeamTotals: return TeamTotals(season);
-    case Kind::Players: return Players(season);
-    case Kind::Pitchers: return Pitchers(season);
-    case Kind::Names: return NamesTable(season);
+    case Kind::Games:
+      columns = {"record"};
+      AddFieldColumns(columns, GameUse());
+      break;
+    case Kind::TeamTotals:
+      for (const char* name : team::kTotalFieldNames) columns.push_back(name);
+      break;
+    case Kind::Players:
+      columns = {"position", "positionName", "record"};
+      AddFieldColumns(columns, PlayerUse());
+      break;
+    case Kind::Pitchers:
+      columns = {"pitcherNumber", "assignedName", "record"};
+      AddFieldColumns(columns, PitcherUse());
+      break;
+    case Kind::Names:
+      columns = {"pitcherNumber", "name"};
+      break;
   }
-  return {};
+  return columns;
+}
+
+void WriteTable(Season& season, Kind kind, const ExportFormat& format, Output& out) {
+  const RowWriter writer(format, ExportColumns(kind));
+  writer.BeginTable(out.Buffer());
+  switch (kind) {
+    case Kind::Games: Games(season, writer, out); break;
+    case Kind::TeamTotals: TeamTotals(season, writer, out); break;
+    case Kind::Players: Players(season, writer, out); break;
+    case Kind::Pitchers: Pitchers(season, writer, out); break;
+    case Kind::Names: NamesTable(season, writer, out); break;
+  }
+  out.Spill();
 }
 
 }  // namespace stats

@@ -1,10 +1,10 @@
 #pragma once
-// Every kind of record of a season as a table: a row per record, a column per field under the
-// field's layout name, a few columns in front saying where the record stands.
-#include <string>
-#include <vector>
-
+// Every kind of record of a season as a table written row by row as the records are read: a
+// row per record, a column per field under the field's layout name, a few columns in front
+// saying where the record stands, and beside each innings figure its outs.
 #include "stats/data_folder.h"
+#include "stats/export_formats.h"
+#include "stats/output.h"
 
 namespace stats {
 
@@ -21,18 +21,10 @@ inline constexpr KindName kKinds[] = {
     {Kind::Names, "names", "names"},
 };
 
-struct Cell {
-  bool isNumber = false;
-  double number = 0;  // the figure's value, as the programs count it
-  std::string text;   // a text as shown (UTF-8, no trailing blanks)
-  std::string raw;    // the stored text whole, in UTF-8
-};
+// The column names of a kind, in order.
+std::vector<std::string> ExportColumns(Kind kind);
 
-struct Table {
-  std::vector<std::string> columns;
-  std::vector<std::vector<Cell>> rows;
-};
-
-Table ExportTable(const Season& season, Kind kind);
+// Writes the kind's table to out, opening its record files in turn; stops early once out has failed.
+void WriteTable(Season& season, Kind kind, const ExportFormat& format, Output& out);
 
 }  // namespace stats

@@ -51,8 +51,8 @@ std::string TableHtml(const ReportTable& table, const char* id) {
 Chart RunsChart(const SeasonFigures& figures) {
   Chart chart{"chart-runs", "Runs scored and allowed, game by game", "runs", 0, {{"Scored", {}}, {"Allowed", {}}}};
   for (const GameLine& game : figures.games) {
-    chart.series[0].values.push_back(game.runsFor);
-    chart.series[1].values.push_back(game.runsAgainst);
+    chart.series[0].values.push_back(static_cast<double>(game.runsFor));
+    chart.series[1].values.push_back(static_cast<double>(game.runsAgainst));
   }
   return chart;
 }
@@ -74,22 +74,21 @@ Chart EraChart(const SeasonFigures& figures) {
 
 }  // namespace
 
-std::string HtmlPage(const SeasonFigures& figures) {
-  std::string html =
+void WriteHtmlPage(const SeasonFigures& figures, Output& out) {
+  out.Write(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Season report</title>\n<style>";
-  html += kStyle;
-  html += "</style>\n</head>\n<body>\n<h1>Season report</h1>\n";
-  html += TableHtml(TeamTable(figures), "team");
-  html += ChartSvg(RunsChart(figures));
-  html += TableHtml(BattingTable(figures), "batting");
-  html += ChartSvg(AverageChart(figures));
-  html += TableHtml(PitchingTable(figures), "pitching");
-  html += ChartSvg(EraChart(figures));
-  html += "<p class=\"note\">Figures are summed from the game records. A ratio without a divisor "
-          "(no at-bats, no innings) shows \"-\".</p>\n</body>\n</html>\n";
-  return html;
+      "<title>Season report</title>\n<style>");
+  out.Write(kStyle);
+  out.Write("</style>\n</head>\n<body>\n<h1>Season report</h1>\n");
+  out.Write(TableHtml(TeamTable(figures), "team"));
+  out.Write(ChartSvg(RunsChart(figures)));
+  out.Write(TableHtml(BattingTable(figures), "batting"));
+  out.Write(ChartSvg(AverageChart(figures)));
+  out.Write(TableHtml(PitchingTable(figures), "pitching"));
+  out.Write(ChartSvg(EraChart(figures)));
+  out.Write("<p class=\"note\">Figures are summed from the game records. A ratio without a divisor "
+            "(no at-bats, no innings) shows \"-\".</p>\n</body>\n</html>\n");
 }
 
 }  // namespace stats

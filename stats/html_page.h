@@ -3,10 +3,12 @@
 // inline CSS and SVG only, for a screen, a phone or paper.
 #include <string>
 
+#include "stats/output.h"
 #include "stats/season_figures.h"
 
 namespace stats {
 
-std::string HtmlPage(const SeasonFigures& figures);
+// figures: with their course game by game.
+void WriteHtmlPage(const SeasonFigures& figures, Output& out);
 
 }  // namespace stats

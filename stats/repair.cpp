@@ -14,6 +14,7 @@
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/delimited_files.h"
+#include "stats/field_text.h"
 #include "stats/recompute.h"
 #include "team/team_totals.h"
 
@@ -33,8 +34,15 @@ struct Change {
   std::optional<console::FileLock> ownLock;
 };
 
+bool AnyProblem(const std::vector<Finding>& findings) {
+  for (const Finding& f : findings)
+    if (f.problem) return true;
+  return false;
+}
+
 // The team totals the game program would have built adding every game record in turn.
-std::optional<team::TeamTotals> TotalsOfGames(const RecordFile& games) {
+std::optional<team::TeamTotals> TotalsOfGames(Season& season, RecordFile& games) {
+  const OpenFile open(season, games);
   team::TeamTotals totals;
   for (int n = 1; n <= games.Count(); ++n) {
     const team::TotalsUpdate update = team::AddGameToTotals(totals, team::GameRecord(console::Bytes(games.Record(n))));
@@ -53,50 +61,99 @@ bool TotalsFileHolds(const TextFile& file, const team::TeamTotals& totals) {
   return true;
 }
 
-std::string RewrittenLine(const RecordFile& file, int records) {
-  std::string line = fmt::format("{}: {} records recomputed", file.shown, records);
-  if (!file.tail.empty()) line += fmt::format(", the partial record of {} bytes at its end dropped", file.tail.size());
-  return line + fmt::format("; the previous version is {}{}", file.shown, kBeforeRepairSuffix);
+std::string PreviousVersion(const FoundFile& file) {
+  return fmt::format("the previous version is {}{}", file.shown, kBeforeRepairSuffix);
 }
 
-// A change for a player or pitcher file that needs one; false when it cannot be mended.
-bool PlanRecordFile(const RecordFile& file, const std::vector<Finding>& findings,
-                    Recomputed (*recompute)(const console::Bytes&), std::vector<Change>& changes,
-                    std::ostream& err) {
-  if (findings.empty()) return true;
-  if (!Mendable(findings)) {
-    for (const Finding& f : findings)
-      if (!f.mendable) err << "dralstat: " << file.shown << " not repaired: " << FindingLine(f) << '\n';
-    return false;
-  }
+std::string RewrittenLine(const RecordFile& file, const char* what) {
+  std::string line = fmt::format("{}: {}", file.shown, what);
+  if (!file.tail.empty()) line += fmt::format(", the partial record of {} bytes at its end dropped", file.tail.size());
+  return line + "; " + PreviousVersion(file);
+}
+
+Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& findings, console::Bytes after,
+                        const std::string& what) {
   Change change;
   change.file = &file;
   change.before = file.records + file.tail;
-  const console::Bytes after = recompute(file.records).records;
   const std::string path = file.path;
-  change.write = [path, after] { console::ReplaceFileAtomically(path, after); };
-  for (const Finding& f : findings) change.lines.push_back("mended " + FindingLine(f));
-  change.lines.push_back(RewrittenLine(file, file.Count()));
-  changes.push_back(std::move(change));
-  return true;
+  change.write = [path, after = std::move(after)] { console::ReplaceFileAtomically(path, after); };
+  for (const Finding& f : findings)
+    if (f.problem) change.lines.push_back("mended " + FindingLine(f));
+  change.lines.push_back(RewrittenLine(file, what.c_str()));
+  return change;
 }
 
-bool PlanTeamTotals(const Season& season, std::vector<Change>& changes, std::ostream& err) {
-  if (!season.games.Present() && !season.totals.Present()) return true;
-  if (!season.games.error.empty() || (season.totals.Present() && !season.totals.error.empty())) {
-    err << "dralstat: " << season.totals.shown << " not repaired: "
-        << (season.games.error.empty() ? season.totals.shown + ": " + season.totals.error
-                                       : season.games.shown + ": " + season.games.error)
-        << '\n';
-    return false;
+// A change for a player or pitcher file that needs one and can be mended.
+void PlanRunningFile(Season& season, RecordFile& file, RunningFile kind, std::vector<Change>& changes) {
+  const OpenFile open(season, file);
+  const std::vector<Finding> findings =
+      kind == RunningFile::Position ? CheckPositionFile(season, file) : CheckPitcherFile(season, file);
+  if (!AnyProblem(findings) || !Mendable(findings)) return;
+  Recomputed recomputed = Recompute(kind, file.records);
+  if (recomputed.failedAt != 0) return;
+  changes.push_back(RecordFileChange(file, findings, std::move(recomputed.records),
+                                     fmt::format("{} records recomputed", file.Count())));
+}
+
+// The game file loses a partial record at its end, as the program's next game would overwrite it.
+void PlanGameFile(Season& season, RecordFile& file, std::vector<Change>& changes) {
+  const OpenFile open(season, file);
+  const std::vector<Finding> findings = CheckGameFile(season, file);
+  if (!AnyProblem(findings) || !Mendable(findings) || file.tail.empty()) return;
+  changes.push_back(RecordFileChange(file, findings, file.records, fmt::format("{} records kept", file.Count())));
+}
+
+// "totalInnings 21 to 14, totalHits 9 to 6"; only the fields that change.
+std::string TotalsChanges(const team::TeamTotals& before, const team::TeamTotals& after) {
+  std::string text;
+  for (int f = 0; f < team::kTotalFieldCount; ++f) {
+    const auto i = static_cast<std::size_t>(f);
+    std::string change;
+    if (f == team::LastGameDate) {
+      if (before.lastGameDate == after.lastGameDate) continue;
+      change = fmt::format("\"{}\" to \"{}\"", ShownText(before.lastGameDate), ShownText(after.lastGameDate));
+    } else {
+      if (before.numbers[i] == after.numbers[i]) continue;
+      change = fmt::format("{} to {}", before.numbers[i], after.numbers[i]);
+    }
+    if (!text.empty()) text += ", ";
+    text += fmt::format("{} {}", team::kTotalFieldNames[f], change);
   }
-  const std::optional<team::TeamTotals> totals = TotalsOfGames(season.games);
+  return text;
+}
+
+// False when the totals are refused a rebuild (named on err).
+bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Change>& changes,
+                    std::ostream& err) {
+  if (!season.games.Present() && !season.totals.Present()) return true;
+  if (!season.games.error.empty() || (season.totals.Present() && !season.totals.error.empty())) return true;
+  const OpenFile open(season, season.games);
+  for (const Finding& f : CheckGameFile(season, season.games))
+    if (f.problem && !f.mendable) return true;  // not game records: named by the check after
+  const std::optional<team::TeamTotals> totals = TotalsOfGames(season, season.games);
   if (!totals) {
-    err << "dralstat: " << season.totals.shown << " not repaired: the sums of the game records of "
+    err << "dralstat: " << season.totals.shown << " not rebuilt: the sums of the game records of "
         << season.games.shown << " leave the range of the totals\n";
     return false;
   }
   if (TotalsFileHolds(season.totals, *totals)) return true;
+  const std::optional<team::TeamTotals> stored = LatestTotals(ReadTotalsLines(season.totals.bytes));
+  if (stored) {
+    std::string less;
+    for (int f = team::TotalInnings; f <= team::TotalEarnedRunsOpp; ++f) {
+      const auto i = static_cast<std::size_t>(f);
+      if (totals->numbers[i] >= stored->numbers[i]) continue;
+      if (!less.empty()) less += ", ";
+      less += fmt::format("{} {} (games sum to {})", team::kTotalFieldNames[f], stored->numbers[i], totals->numbers[i]);
+    }
+    if (!less.empty() && !request.force) {
+      err << "dralstat: " << season.totals.shown << " not rebuilt: the game records of " << season.games.shown
+          << " sum to less than its totals (games purged or lost): " << less
+          << "; repair --team-totals --force rebuilds it all the same\n";
+      return false;
+    }
+  }
   Change change;
   change.file = &season.totals;
   change.before = season.totals.bytes;
@@ -110,11 +167,13 @@ bool PlanTeamTotals(const Season& season, std::vector<Change>& changes, std::ost
     console::Console con(backend, printer, folder);
     team::WriteTotalsFile(con, written);
   };
-  change.lines.push_back(fmt::format("{}: rewritten from the {} game records of {}{}", season.totals.shown,
-                                     season.games.Count(), season.games.shown,
-                                     season.totals.Present() ? fmt::format("; the previous version is {}{}",
-                                                                           season.totals.shown, kBeforeRepairSuffix)
-                                                             : std::string()));
+  // What changes, where there were totals to change.
+  const std::string changed = stored ? TotalsChanges(*stored, *totals) : "";
+  const int games = season.games.Count();
+  change.lines.push_back(fmt::format("{}: {} from the {} game record{} of {}{}{}", season.totals.shown,
+                                     season.totals.Present() ? "rewritten" : "written", games, games == 1 ? "" : "s",
+                                     season.games.shown, changed.empty() ? "" : " (" + changed + ")",
+                                     season.totals.Present() ? "; " + PreviousVersion(season.totals) : std::string()));
   changes.push_back(std::move(change));
   return true;
 }
@@ -142,17 +201,20 @@ bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ost
 
 }  // namespace
 
-int Repair(const std::string& folder, bool teamTotals, std::ostream& out, std::ostream& err) {
-  const Season season = LoadSeason(folder);
+int Repair(const std::string& folder, const RepairRequest& request, Streams& streams) {
+  Season season = LoadSeason(folder);
+  if (!season.AnyPresent()) {
+    streams.err << "dralstat: no data files in " << folder << "; nothing to repair\n";
+    return 1;
+  }
   std::vector<Change> changes;
-  bool mendable = true;
-  for (const RecordFile& file : season.positions)
-    mendable &= PlanRecordFile(file, CheckPositionFile(file), RecomputePlayerRecords, changes, err);
-  for (const RecordFile& file : season.pitchers)
-    mendable &= PlanRecordFile(file, CheckPitcherFile(file), RecomputePitcherRecords, changes, err);
-  if (teamTotals) mendable &= PlanTeamTotals(season, changes, err);
+  PlanGameFile(season, season.games, changes);
+  for (RecordFile& file : season.positions) PlanRunningFile(season, file, RunningFile::Position, changes);
+  for (RecordFile& file : season.pitchers) PlanRunningFile(season, file, RunningFile::Pitcher, changes);
+  bool refused = false;
+  if (request.teamTotals) refused = !PlanTeamTotals(season, request, changes, streams.err);
 
-  if (!TakeLocks(folder, changes, err)) return 1;
+  if (!TakeLocks(folder, changes, streams.err)) return 1;
   for (Change& change : changes) {
     try {
       if (change.file->Present())
@@ -161,13 +223,22 @@ int Repair(const std::string& folder, bool teamTotals, std::ostream& out, std::o
       if (change.file == &season.totals) change.ownLock.reset();
       change.write();
     } catch (const console::BasicError& e) {
-      err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';
+      streams.err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';
       return 1;
     }
-    for (const std::string& line : change.lines) out << line << '\n';
+    for (const std::string& line : change.lines) streams.out << line << '\n';
   }
-  if (changes.empty() && mendable) out << "Nothing to repair: every file agrees with its game figures.\n";
-  return mendable ? 0 : 1;
+
+  // What check still finds is what could not be mended.
+  int left = 0;
+  Season after = LoadSeason(folder);
+  for (const Finding& f : CheckSeason(after)) {
+    if (!f.problem) continue;
+    ++left;
+    streams.err << "dralstat: " << f.file << " not repaired: " << FindingLine(f) << '\n';
+  }
+  if (left == 0 && changes.empty() && !refused) streams.out << "Nothing to repair: every file agrees with its game figures.\n";
+  return left == 0 && !refused ? 0 : 1;
 }
 
 }  // namespace stats

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "stats/innings.h"
+
 namespace stats {
 
 namespace {
 
-std::string Count(double value) { return fmt::format("{}", static_cast<long long>(value)); }
+std::string Count(int64_t value) { return fmt::format("{}", value); }
 
 }  // namespace
 
@@ -14,11 +16,11 @@ ReportTable TeamTable(const SeasonFigures& figures) {
   const TeamFigures& t = figures.team;
   ReportTable table{"Team",
                     {{"", 0}, {"G", 5}, {"W", 5}, {"L", 5}, {"T", 5}, {"R", 6}, {"RA", 6},
-                     {"AVG", 7}, {"ERA", 8}},
+                     {"AVG", 7}, {"IP", 8}, {"ERA", 8}},
                     {}};
   table.rows.push_back({"Season", Count(t.games), Count(t.won), Count(t.lost), Count(t.tied),
                         Count(t.runsFor), Count(t.runsAgainst), ThreeDecimals(t.Average()),
-                        TwoDecimals(t.EarnedRunAverage())});
+                        InningsText(t.milliOuts), TwoDecimals(t.EarnedRunAverage())});
   return table;
 }
 
@@ -47,7 +49,7 @@ ReportTable PitchingTable(const SeasonFigures& figures) {
   for (const PitcherLine& line : figures.pitchers) {
     const Pitching& p = line.pitching;
     table.rows.push_back({fmt::format("{} {}", line.number, line.name), Count(p.games),
-                          Count(p.innings), Count(p.hits), Count(p.walks), Count(p.extraBaseHits),
+                          InningsText(p.milliOuts), Count(p.hits), Count(p.walks), Count(p.extraBaseHits),
                           Count(p.earnedRuns), Count(p.wildPitches),
                           TwoDecimals(p.EarnedRunAverage()), TwoDecimals(p.WalksAndHitsPerInning())});
   }

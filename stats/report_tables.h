@@ -10,7 +10,9 @@ namespace stats {
 
 struct ReportColumn {
   const char* heading;
-  int width;  // in the plain-text report, the label column's being the rest of the line
+  // In the plain-text report, the least width of a figure column (a blank and the figures;
+  // wider where a value needs it); the label column takes the rest of the line.
+  int width;
 };
 
 struct ReportTable {

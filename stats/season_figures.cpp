@@ -1,135 +1,132 @@
 #include "stats/season_figures.h"
 
-#include <fmt/format.h>
+#include <limits>
 
-#include "console/numbers.h"
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
+#include "stats/figure_run.h"
+#include "stats/innings.h"
 #include "team/game_record.h"
 
 namespace stats {
 
 namespace {
 
-Ratio Divided(double part, double whole) {
-  if (whole == 0) return std::nullopt;
-  return part / whole;
-}
-
-// A figure added into a sum as the programs add it: rounded to a whole number at each step.
-void Add(double& sum, std::string_view record, const kit::FieldLayout& field) {
-  sum = console::RoundHalfEven(
-      sum + console::NumberValue(record.substr(static_cast<std::size_t>(field.offset),
-                                               static_cast<std::size_t>(field.width))));
-}
-
 std::string Shown(std::string_view record, const kit::FieldLayout& field) {
   return ShownText(record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width)));
 }
 
-void AddGame(SeasonFigures& figures, std::string_view record) {
-  using namespace team;
-  TeamFigures& t = figures.team;
-  double ours = 0, theirs = 0;
-  Add(ours, record, kGameFields[OurScore]);
-  Add(theirs, record, kGameFields[TheirScore]);
-  ++t.games;
-  if (ours > theirs) ++t.won;
-  if (ours < theirs) ++t.lost;
-  if (ours == theirs) ++t.tied;
-  t.runsFor = console::RoundHalfEven(t.runsFor + ours);
-  t.runsAgainst = console::RoundHalfEven(t.runsAgainst + theirs);
-  Add(t.atBats, record, kGameFields[AtBats]);
-  Add(t.hits, record, kGameFields[Hits]);
-  Add(t.innings, record, kGameFields[InningsPlayed]);
-  Add(t.earnedRuns, record, kGameFields[EarnedRunsOpp]);
-  figures.games.push_back({Shown(record, kGameFields[KeyName]), ours, theirs});
+ChartValue OnChart(int64_t part, int64_t whole) {
+  return whole == 0 ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(part) / static_cast<double>(whole);
 }
 
-PositionLine PositionOf(const RecordFile& file, int number) {
+void AddGames(SeasonFigures& figures, const RecordFile& file, bool course) {
+  using namespace team;
+  TeamFigures& t = figures.team;
+  // OurScore to WildPitches.
+  FigureRun<WildPitches - OurScore + 1> run(kGameFields, OurScore);
+  auto at = [](int field) { return static_cast<std::size_t>(field - OurScore); };
+  for (int n = 1; n <= file.Count(); ++n) {
+    const std::string_view record = file.Record(n);
+    const auto& v = run.Read(record);
+    const int64_t ours = AddRounded(0, v[at(OurScore)].milli), theirs = AddRounded(0, v[at(TheirScore)].milli);
+    ++t.games;
+    if (ours > theirs) ++t.won;
+    if (ours < theirs) ++t.lost;
+    if (ours == theirs) ++t.tied;
+    t.runsFor += ours;
+    t.runsAgainst += theirs;
+    t.atBats = AddRounded(t.atBats, v[at(AtBats)].milli);
+    t.hits = AddRounded(t.hits, v[at(Hits)].milli);
+    t.earnedRuns = AddRounded(t.earnedRuns, v[at(EarnedRunsOpp)].milli);
+    t.milliOuts += InningsOf(v[at(InningsPlayed)]).milliOuts;
+    if (course) figures.games.push_back({ours, theirs});
+  }
+}
+
+PositionLine PositionOf(const RecordFile& file, int number, bool course) {
   using namespace player;
   PositionLine line{number, PositionNumbered(number).displayName, "", {}, {}};
   Batting& b = line.batting;
+  if (course) line.averageByGame.reserve(static_cast<std::size_t>(file.Count()));
+  FigureRun<PassedBalls - GameAtBats + 1> run(kPlayerFields, GameAtBats);
+  auto at = [](int field) { return static_cast<std::size_t>(field - GameAtBats); };
   for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
+    const auto& v = run.Read(file.Record(n));
     ++b.games;
-    Add(b.atBats, record, kPlayerFields[GameAtBats]);
-    Add(b.hits, record, kPlayerFields[HitsInGame]);
-    Add(b.doubles, record, kPlayerFields[Doubles]);
-    Add(b.triples, record, kPlayerFields[Triples]);
-    Add(b.homeRuns, record, kPlayerFields[HomeRuns]);
-    Add(b.runs, record, kPlayerFields[RunsScored]);
-    Add(b.runsBattedIn, record, kPlayerFields[RunsBattedIn]);
-    Add(b.walks, record, kPlayerFields[WalksReceived]);
-    Add(b.errors, record, kPlayerFields[ErrorsCommitted]);
-    line.averageByGame.push_back(b.Average());
-    line.player = Shown(record, kPlayerFields[PlayerName]);
+    b.atBats = AddRounded(b.atBats, v[at(GameAtBats)].milli);
+    b.hits = AddRounded(b.hits, v[at(HitsInGame)].milli);
+    b.doubles = AddRounded(b.doubles, v[at(Doubles)].milli);
+    b.triples = AddRounded(b.triples, v[at(Triples)].milli);
+    b.homeRuns = AddRounded(b.homeRuns, v[at(HomeRuns)].milli);
+    b.runs = AddRounded(b.runs, v[at(RunsScored)].milli);
+    b.runsBattedIn = AddRounded(b.runsBattedIn, v[at(RunsBattedIn)].milli);
+    b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
+    b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
+    if (course) line.averageByGame.push_back(OnChart(b.hits, b.atBats));
   }
+  if (file.Count() > 0) line.player = Shown(file.Record(file.Count()), kPlayerFields[PlayerName]);
   return line;
 }
 
-PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<console::Bytes>& names) {
+PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<console::Bytes>& names, bool course) {
   using namespace pitcher;
   PitcherLine line{number, "", {}, {}};
   Pitching& p = line.pitching;
-  std::string recorded;
+  if (course) line.eraByGame.reserve(static_cast<std::size_t>(file.Count()));
+  FigureRun<WildPitches - InningsPitched + 1> run(kPitcherFields, InningsPitched);
+  auto at = [](int field) { return static_cast<std::size_t>(field - InningsPitched); };
   for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
+    const auto& v = run.Read(file.Record(n));
     ++p.games;
-    Add(p.innings, record, kPitcherFields[InningsPitched]);
-    Add(p.hits, record, kPitcherFields[HitsGivenUp]);
-    Add(p.walks, record, kPitcherFields[Walks]);
-    Add(p.extraBaseHits, record, kPitcherFields[ExtraBaseHits]);
-    Add(p.earnedRuns, record, kPitcherFields[EarnedRuns]);
-    Add(p.wildPitches, record, kPitcherFields[WildPitches]);
-    line.eraByGame.push_back(p.EarnedRunAverage());
-    recorded = Shown(record, kPitcherFields[PitcherName]);
+    p.milliOuts += InningsOf(v[at(InningsPitched)]).milliOuts;
+    p.hits = AddRounded(p.hits, v[at(HitsGivenUp)].milli);
+    p.walks = AddRounded(p.walks, v[at(Walks)].milli);
+    p.extraBaseHits = AddRounded(p.extraBaseHits, v[at(ExtraBaseHits)].milli);
+    p.earnedRuns = AddRounded(p.earnedRuns, v[at(EarnedRuns)].milli);
+    p.wildPitches = AddRounded(p.wildPitches, v[at(WildPitches)].milli);
+    if (course) line.eraByGame.push_back(OnChart(27000 * p.earnedRuns, p.milliOuts));
   }
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   line.name = slot < names.size() ? ShownText(names[slot]) : "";
-  if (line.name.empty()) line.name = recorded;
+  if (line.name.empty() && file.Count() > 0) line.name = Shown(file.Record(file.Count()), kPitcherFields[PitcherName]);
   return line;
 }
 
 }  // namespace
 
 Ratio TeamFigures::Average() const { return Divided(hits, atBats); }
-Ratio TeamFigures::EarnedRunAverage() const { return Divided(9 * earnedRuns, innings); }
+Ratio TeamFigures::EarnedRunAverage() const { return Divided(Wide{27000} * earnedRuns, milliOuts); }
 
-double Batting::TotalBases() const { return hits + doubles + 2 * triples + 3 * homeRuns; }
+int64_t Batting::TotalBases() const { return hits + doubles + 2 * triples + 3 * homeRuns; }
 Ratio Batting::Average() const { return Divided(hits, atBats); }
 Ratio Batting::OnBase() const { return Divided(hits + walks, atBats + walks); }
 Ratio Batting::Slugging() const { return Divided(TotalBases(), atBats); }
-Ratio Batting::OnBasePlusSlugging() const {
-  const Ratio onBase = OnBase(), slugging = Slugging();
-  if (!onBase || !slugging) return std::nullopt;
-  return *onBase + *slugging;
-}
+Ratio Batting::OnBasePlusSlugging() const { return Sum(OnBase(), Slugging()); }
 
-Ratio Pitching::EarnedRunAverage() const { return Divided(9 * earnedRuns, innings); }
-Ratio Pitching::WalksAndHitsPerInning() const { return Divided(walks + hits, innings); }
+Ratio Pitching::EarnedRunAverage() const { return Divided(Wide{27000} * earnedRuns, milliOuts); }
+Ratio Pitching::WalksAndHitsPerInning() const { return Divided(Wide{3000} * (walks + hits), milliOuts); }
 
-SeasonFigures FiguresOf(const Season& season) {
+SeasonFigures FiguresOf(Season& season, bool course) {
   SeasonFigures figures;
-  for (int n = 1; n <= season.games.Count(); ++n) AddGame(figures, season.games.Record(n));
-  for (int p = 1; p <= player::kPositionCount; ++p)
-    figures.positions.push_back(PositionOf(season.positions[static_cast<std::size_t>(p - 1)], p));
+  {
+    const OpenFile open(season, season.games);
+    AddGames(figures, season.games, course);
+  }
+  for (int p = 1; p <= player::kPositionCount; ++p) {
+    RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    figures.positions.push_back(PositionOf(file, p, course));
+  }
   const std::vector<console::Bytes> names = ReadNameFields(season.names.bytes);
-  for (int p = 1; p <= pitcher::kPitcherCount; ++p)
-    figures.pitchers.push_back(PitcherOf(season.pitchers[static_cast<std::size_t>(p - 1)], p, names));
+  for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
+    RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
+    const OpenFile open(season, file);
+    figures.pitchers.push_back(PitcherOf(file, p, names, course));
+  }
   return figures;
 }
-
-std::string ThreeDecimals(const Ratio& ratio) {
-  if (!ratio) return "-";
-  std::string text = fmt::format("{:.3f}", *ratio);
-  if (text.starts_with("0.")) text.erase(0, 1);
-  if (text.starts_with("-0.")) text.erase(1, 1);
-  return text;
-}
-
-std::string TwoDecimals(const Ratio& ratio) { return ratio ? fmt::format("{:.2f}", *ratio) : "-"; }
 
 }  // namespace stats

@@ -1,74 +1,74 @@
 #pragma once
 // The standard season figures, summed from the game figures of the records themselves (never
-// from the stored totals or ratios), and their course game by game for the charts.
-#include <optional>
+// from the stored totals or ratios), and their course game by game for the charts. Counts are
+// summed as the programs sum them (each sum rounded to a whole number); innings in outs.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "stats/data_folder.h"
+#include "stats/ratio.h"
 
 namespace stats {
 
-// A ratio, or none when its divisor is 0.
-using Ratio = std::optional<double>;
-
 struct TeamFigures {
-  int games = 0, won = 0, lost = 0, tied = 0;
-  double runsFor = 0, runsAgainst = 0, atBats = 0, hits = 0, innings = 0, earnedRuns = 0;
+  int64_t games = 0, won = 0, lost = 0, tied = 0;
+  int64_t runsFor = 0, runsAgainst = 0, atBats = 0, hits = 0, earnedRuns = 0;
+  int64_t milliOuts = 0;  // innings played, in thousandths of an out
   Ratio Average() const;
-  Ratio EarnedRunAverage() const;  // earned runs given up per nine innings
+  Ratio EarnedRunAverage() const;  // earned runs given up per nine innings: 9 × ER × 3 ÷ outs
 };
 
 struct Batting {
-  int games = 0;
-  double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, runs = 0, runsBattedIn = 0,
-         walks = 0, errors = 0;
-  double TotalBases() const;
+  int64_t games = 0;
+  int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, runs = 0, runsBattedIn = 0,
+          walks = 0, errors = 0;
+  int64_t TotalBases() const;
   Ratio Average() const;
   Ratio OnBase() const;  // (H + BB) / (AB + BB)
   Ratio Slugging() const;
-  Ratio OnBasePlusSlugging() const;
+  Ratio OnBasePlusSlugging() const;  // the two added exactly, then rounded once
 };
 
 struct Pitching {
-  int games = 0;
-  double innings = 0, hits = 0, walks = 0, extraBaseHits = 0, earnedRuns = 0, wildPitches = 0;
-  Ratio EarnedRunAverage() const;
-  Ratio WalksAndHitsPerInning() const;
+  int64_t games = 0;
+  int64_t milliOuts = 0;  // innings pitched, in thousandths of an out
+  int64_t hits = 0, walks = 0, extraBaseHits = 0, earnedRuns = 0, wildPitches = 0;
+  Ratio EarnedRunAverage() const;       // 9 × ER × 3 ÷ outs
+  Ratio WalksAndHitsPerInning() const;  // (BB + H) × 3 ÷ outs
 };
+
+// A value of a chart: NaN where there is no divisor yet.
+using ChartValue = double;
 
 struct PositionLine {
   int number;
   std::string name;    // the position's name (UTF-8)
   std::string player;  // the name on its latest record
   Batting batting;
-  std::vector<Ratio> averageByGame;  // batting average through each record
+  std::vector<ChartValue> averageByGame;  // batting average through each record
 };
 
 struct PitcherLine {
   int number;
   std::string name;  // from the names file, else the name on its latest record
   Pitching pitching;
-  std::vector<Ratio> eraByGame;  // earned-run average through each record
+  std::vector<ChartValue> eraByGame;  // earned-run average through each record
 };
 
 struct GameLine {
-  std::string key;  // the game number as shown
-  double runsFor, runsAgainst;
+  int64_t runsFor, runsAgainst;
 };
 
 struct SeasonFigures {
   TeamFigures team;
-  std::vector<GameLine> games;  // in record order
+  std::vector<GameLine> games;          // in record order; only with the course
   std::vector<PositionLine> positions;  // all twelve
   std::vector<PitcherLine> pitchers;    // all six
 };
 
-SeasonFigures FiguresOf(const Season& season);
-
-// ".300", "1.000"; "-" without a divisor.
-std::string ThreeDecimals(const Ratio& ratio);
-// "2.57", "0.75"; "-" without a divisor.
-std::string TwoDecimals(const Ratio& ratio);
+// course: also the figures game by game, for the charts.
+// Each record file is opened in turn.
+SeasonFigures FiguresOf(Season& season, bool course = false);
 
 }  // namespace stats

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace stats {
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr double kWidth = 640, kHeight = 280;
 constexpr double kLeft = 48, kRight = 12, kTop = 12, kBottom = 32;
+// A series of more games than this is drawn through this many of them, evenly spread (the chart
+// is 580 points wide), and without a marker at each.
+constexpr std::size_t kMostPoints = 600;
+constexpr std::size_t kMostMarkers = 200;
 
 // Colours told apart on screen and in grey print.
 constexpr std::array<const char*, 12> kColours = {
@@ -53,8 +58,8 @@ std::string ChartSvg(const Chart& chart) {
   double largest = 0;
   for (const ChartSeries& s : chart.series) {
     games = std::max(games, s.values.size());
-    for (const std::optional<double>& v : s.values)
-      if (v && std::isfinite(*v)) largest = std::max(largest, *v);
+    for (double v : s.values)
+      if (std::isfinite(v)) largest = std::max(largest, v);
   }
   const double top = AxisTop(largest);
   const double plotWidth = kWidth - kLeft - kRight, plotHeight = kHeight - kTop - kBottom;
@@ -85,17 +90,21 @@ std::string ChartSvg(const Chart& chart) {
     svg += fmt::format("<text class=\"empty\" x=\"{}\" y=\"{}\" text-anchor=\"middle\">No games yet</text>\n",
                        kLeft + plotWidth / 2, kTop + plotHeight / 2);
   }
+  // The games drawn: every one, or kMostPoints of them evenly spread, the first and the last among them.
+  std::vector<std::size_t> drawn;
+  const std::size_t points = std::min(games, kMostPoints);
+  for (std::size_t k = 0; k < points; ++k) drawn.push_back(points == games ? k : k * (games - 1) / (points - 1));
   for (std::size_t n = 0; n < chart.series.size(); ++n) {
     const ChartSeries& s = chart.series[n];
     std::string path;
     bool drawing = false;
-    for (std::size_t i = 0; i < s.values.size(); ++i) {
-      const std::optional<double>& v = s.values[i];
-      if (!v || !std::isfinite(*v)) {
+    for (std::size_t i : drawn) {
+      const double v = i < s.values.size() ? s.values[i] : std::numeric_limits<double>::quiet_NaN();
+      if (!std::isfinite(v)) {
         drawing = false;
         continue;
       }
-      path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", x(i), y(*v));
+      path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", x(i), y(v));
       drawing = true;
     }
     if (path.empty()) continue;
@@ -103,10 +112,11 @@ std::string ChartSvg(const Chart& chart) {
         "<path class=\"series\" data-series=\"{}\" d=\"{}\" stroke=\"{}\" fill=\"none\" "
         "stroke-width=\"2\"/>\n",
         HtmlEscaped(s.name), path, Colour(n));
-    for (std::size_t i = 0; i < s.values.size(); ++i)
-      if (s.values[i] && std::isfinite(*s.values[i]))
-        svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"2.5\" fill=\"{}\"/>", x(i),
-                           y(*s.values[i]), Colour(n));
+    if (games <= kMostMarkers)
+      for (std::size_t i = 0; i < s.values.size(); ++i)
+        if (std::isfinite(s.values[i]))
+          svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"2.5\" fill=\"{}\"/>", x(i),
+                             y(s.values[i]), Colour(n));
     svg += '\n';
   }
   svg += "</svg>\n<ul class=\"legend\">";

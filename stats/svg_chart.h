@@ -1,7 +1,6 @@
 #pragma once
 // A line chart as inline SVG that scales to its container: one or more series over the games
 // of the season, a gap where a value is missing.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@ namespace stats {
 
 struct ChartSeries {
   std::string name;  // UTF-8, escaped when written
-  std::vector<std::optional<double>> values;  // value i is at game i + 1
+  std::vector<double> values;  // value i is at game i + 1; NaN: none
 };
 
 struct Chart {

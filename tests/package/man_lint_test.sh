@@ -19,7 +19,7 @@ for page in "${files[@]}"; do
     echo "FAIL: $name: a placeholder left unfilled"; failed=1
   fi
   if have mandoc; then
-    if ! out=$(mandoc -T lint -W warning "$page" 2>&1) || [ -n "$out" ]; then
+    if ! out=$(mandoc -T lint -W style "$page" 2>&1) || [ -n "$out" ]; then
       echo "FAIL: mandoc -T lint on $name:"; echo "$out"; failed=1
     fi
   fi

@@ -82,12 +82,20 @@ const Damage kDamages[] = {
      "DralPtch.seq: 5 fields instead of 6 names", 1},
     {"a folder in a file's place", [](const TempFolder& d) { std::filesystem::create_directory(d.File("ShrtStop.Ran")); },
      "ShrtStop.Ran: cannot be read: is not a plain file", 1},
+    {"a figure that is not a number", [](const TempFolder& d) { Patch(d, "Catcher.Ran", 43, "2a "); },
+     "Catcher.Ran: record 1: note: figure hitsInGame \"2a\" is not a number (counted as 2)\n", 0},
+    {"a running total that is not a number", [](const TempFolder& d) { Patch(d, "Pitcher1.Ran", 44, "x  "); },
+     "Pitcher1.Ran: record 1: running totals differ from the sums of the game figures of records 1 to 1: "
+     "totalHits \"x\" (should be 3)", 1},
+    {"a totals field that is not a number",
+     [](const TempFolder& d) { d.Write("DralGame.seq", Lines18("3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,6,300,x\r\n", 18)); },
+     "DralGame.seq: line 1: field 18 (earnedRunAverage): \"x\" is not a number", 1},
     {"a foreign file", [](const TempFolder& d) { 
        std::string text;
        while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
        d.Write("LftField.Ran", text.substr(0, 224));
       },
-     "LftField.Ran: record 1: running totals differ", 1},
+     "LftField.Ran: record 1: not a player game record (a byte of code 13 in", 1},
 };
 
 class CheckTest : public ::testing::TestWithParam<Damage> {};
@@ -105,9 +113,11 @@ TEST_P(CheckTest, FindsTheProblemWithItsFileAndRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, CheckTest, ::testing::ValuesIn(kDamages), testing_support::NameByWhat());
 
-TEST(Check, ASoundSeasonAndAnEmptyFolderAreSound) {
+TEST(Check, ASoundSeasonIsSoundAndAnEmptyFolderIsNot) {
   TempFolder data;
-  EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
+  const stats_testing::Outcome empty = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out, "no data files in " + data.path() + "\n");
   stats_testing::WriteSmallSeason(data);
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
   EXPECT_EQ(result.status, 0);

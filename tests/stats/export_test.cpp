@@ -23,11 +23,11 @@ TEST_F(ExportTest, PitchersAsCsvCarryTheirNumberAndAssignedName) {
   const stats_testing::Outcome result = Export({"pitchers"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
-            "pitcherNumber,assignedName,record,pitcherName,gameNumber,gameAppearance,inningsPitched,"
+            "pitcherNumber,assignedName,record,pitcherName,gameNumber,gameAppearance,inningsPitched,outs,"
             "hitsGivenUp,extraBaseHits,walks,earnedRuns,wildPitches,totalInnings,totalHits,totalWalks,"
             "totalExtraBaseHits,totalWildPitches,totalEarnedRuns\r\n"
-            "1,Smith,1,Sam Smith,1,1,4,3,1,1,1,0,4,3,1,1,0,1\r\n"
-            "1,Smith,2,Sam Smith,2,1,3,2,0,1,1,1,7,5,2,1,1,2\r\n");
+            "1,Smith,1,Sam Smith,1,1,4.0,12,3,1,1,1,0,4,3,1,1,0,1\r\n"
+            "1,Smith,2,Sam Smith,2,1,3.0,9,2,0,1,1,1,7,5,2,1,1,2\r\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -35,11 +35,11 @@ TEST_F(ExportTest, GamesAsCsvQuoteWhatNeedsItAndKeepTheMark) {
   const std::vector<std::string> lines = stats_testing::Lines(Export({"games"}).out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
-            "record,keyName,gameDate,opponentName,ourScore,theirScore,inningsPlayed,atBats,doubles,"
+            "record,keyName,gameDate,opponentName,ourScore,theirScore,inningsPlayed,outs,atBats,doubles,"
             "triples,homeRuns,hits,runsBattedIn,walks,errors,passedBalls,hitsGivenUp,earnedRunsOpp,"
             "wildPitches,nextGameDate,nextOpponent,deleteMark\r");
-  EXPECT_EQ(lines[1], "1,1,04/01/24,Hawks,5,3,7,10,1,0,1,3,4,2,1,0,4,2,0,04/08/24,Owls,\r");
-  EXPECT_EQ(lines[3], "3,3,04/15/24,\"Crows, Jr.\",4,4,7,10,0,0,0,3,0,0,0,0,0,1,0,,,*\r");
+  EXPECT_EQ(lines[1], "1,1,04/01/24,Hawks,5,3,7.0,21,10,1,0,1,3,4,2,1,0,4,2,0,04/08/24,Owls,\r");
+  EXPECT_EQ(lines[3], "3,3,04/15/24,\"Crows, Jr.\",4,4,7.0,21,10,0,0,0,3,0,0,0,0,0,1,0,,,*\r");
 }
 
 TEST_F(ExportTest, TeamTotalsAndNamesAsJson) {
@@ -137,6 +137,92 @@ TEST(ExportEmpty, AnEmptyFolderGivesHeadersAndEmptyArrays) {
   const nlohmann::json all =
       nlohmann::json::parse(RunDralstat({"--dir", data.path(), "export", "--format", "json", "all"}).out);
   for (const auto& [kind, rows] : all.items()) EXPECT_TRUE(rows.empty()) << kind;
+}
+
+}  // namespace
+
+namespace {
+
+// Texts a spreadsheet would read as formulas, in a name and an opponent; figures beside them.
+void WriteFormulaTexts(const TempFolder& data) {
+  stats_testing::WriteNames(data, {"=1+2", "+1+2", "-Ann", "@home", "\tTab", "'-marked"});
+  using namespace team;
+  data.Write("DralGame.DAT", stats_testing::GameRecords({{{KeyName, "1"}, {OpponentName, "=HYPERLINK(\"x\")"},
+                                                          {OurScore, "-3"}, {TheirScore, "+2"}}}));
+}
+
+TEST(ExportCsv, TextsThatLookLikeFormulasAreWrittenAsTextAndNumbersStayNumbers) {
+  TempFolder data;
+  WriteFormulaTexts(data);
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "export", "names"}).out,
+            "pitcherNumber,name\r\n1,\"'=1+2\"\r\n2,\"'+1+2\"\r\n3,\"'-Ann\"\r\n4,\"'@home\"\r\n"
+            "5,\u25cbTab\r\n6,\"''-marked\"\r\n");  // a stored tab is the glyph of its code, no tab
+  const std::vector<std::string> games = stats_testing::Lines(RunDralstat({"--dir", data.path(), "export", "games"}).out);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_TRUE(games[1].starts_with("1,1,,\"'=HYPERLINK(\"\"x\"\")\",-3,2,")) << games[1];
+  // The stored texts, whole; a figure holding a number is still a number.
+  const std::vector<std::string> raw =
+      stats_testing::Lines(RunDralstat({"--dir", data.path(), "export", "--raw", "games"}).out);
+  EXPECT_TRUE(raw[1].starts_with("1,1    ,        ,\"'=HYPERLINK(\"\"x\"\")     \",-3  ,+2  ,")) << raw[1];
+  // JSON has no formulas to fear.
+  const nlohmann::json names = nlohmann::json::parse(RunDralstat({"--dir", data.path(), "export", "-f", "json", "names"}).out);
+  EXPECT_EQ(names[0]["name"], "=1+2");
+}
+
+TEST(ExportCsv, TheByteOrderMarkWhenAsked) {
+  TempFolder data, out;
+  stats_testing::WriteSmallSeason(data);
+  const std::string plain = RunDralstat({"--dir", data.path(), "export", "players"}).out;
+  EXPECT_EQ(RunDralstat({"--dir", data.path(), "export", "--bom", "players"}).out, "\xEF\xBB\xBF" + plain);
+  ASSERT_EQ(RunDralstat({"--dir", data.path(), "export", "--bom", "-o", out.File("all"), "all"}).status, 0);
+  for (const char* name : {"games.csv", "team-totals.csv", "players.csv", "pitchers.csv", "names.csv"})
+    EXPECT_TRUE(out.Read(std::string("all/") + name).starts_with("\xEF\xBB\xBF")) << name;
+  const stats_testing::Outcome json = RunDralstat({"--dir", data.path(), "export", "--bom", "-f", "json", "games"});
+  EXPECT_EQ(json.status, 2);
+  EXPECT_NE(json.err.find("--bom is for CSV only"), std::string::npos);
+}
+
+TEST(Import, TakesBackWhatExportWroteMarksAndAll) {
+  for (const std::vector<std::string>& form : {std::vector<std::string>{"--bom"}, {"--raw"}}) {
+    TempFolder data, csv, copy;
+    stats_testing::WriteSmallSeason(data);
+    WriteFormulaTexts(data);
+    std::vector<std::string> args{"--dir", data.path(), "export", "-o", csv.File("season"), "all"};
+    args.insert(args.end(), form.begin(), form.end());
+    ASSERT_EQ(RunDralstat(args).status, 0);
+
+    const stats_testing::Outcome imported = RunDralstat({"import", "-d", copy.path(), "all", csv.File("season")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("wrote DralGame.DAT (1 record from " + csv.File("season") + "/games.csv)\n"),
+              std::string::npos)
+        << imported.out;
+    EXPECT_EQ(copy.Read("DralPtch.seq"), data.Read("DralPtch.seq"));
+    EXPECT_EQ(copy.Read("DralGame.seq"), data.Read("DralGame.seq"));
+    const stats_testing::Outcome check = RunDralstat({"--dir", copy.path(), "check"});
+    EXPECT_EQ(check.status, 0) << check.out;
+    for (const char* kind : {"games", "players", "pitchers", "names", "team-totals"}) {
+      std::vector<std::string> again{"--dir", copy.path(), "export", kind};
+      again.insert(again.end(), form.begin(), form.end());
+      EXPECT_EQ(RunDralstat(again).out, csv.Read(std::string("season/") + kind + ".csv")) << kind << form[0];
+    }
+    // Never over a file the folder holds.
+    const auto before = stats_testing::Snapshot(copy);
+    const stats_testing::Outcome again = RunDralstat({"import", "-d", copy.path(), "names", csv.File("season/names.csv")});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err,
+              "dralstat: import: DralPtch.seq is in the folder already; import writes only files the folder does "
+              "not hold, nothing was imported\n");
+    EXPECT_EQ(stats_testing::Snapshot(copy), before);
+  }
+}
+
+TEST(Import, RefusesARowThatDoesNotFitAndWritesNothing) {
+  TempFolder data, csv;
+  csv.Write("games.csv", "record,keyName,atBats\r\n1,1,10\r\n2,2,12345\r\n");
+  const stats_testing::Outcome result = RunDralstat({"import", "-d", data.path(), "games", csv.File("games.csv")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "dralstat: import: " + csv.File("games.csv") + ": row 2: atBats: \"12345\" does not fit its 4 characters\n");
+  EXPECT_TRUE(data.Names().empty());
 }
 
 }  // namespace

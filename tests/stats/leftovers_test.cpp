@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "console/file_lock.h"
+#include "run_dralstat.h"
+#include "season_folder.h"
 #include "stats/leftovers.h"
 #include "support/headless_fixture.h"
 
@@ -40,6 +42,24 @@ TEST(Leftovers, AFolderWithNoneIsLeftAsItIs) {
   stats::RemoveLeftoverTemporaries(data.path());
   EXPECT_EQ(data.Names(), std::vector<std::string>{"DralGame.DAT"});
   EXPECT_FALSE(data.Exists(".dral-locks"));
+}
+
+// Every run of the tool goes over the folder: a repair killed before it renamed its files in
+// left temporaries, and an output killed half-written left its own beside the output.
+TEST(Leftovers, ARunOfTheToolRemovesWhatAKilledRunLeft) {
+  TempFolder data, out;
+  stats_testing::WriteSmallSeason(data);
+  data.Write(".Catcher.Ran.tmp-a1B2c3", "half");
+  data.Write(".Catcher.Ran.before-repair.tmp-a1B2c3", "half");
+  out.Write(".report.txt.tmp-Qq1234", "half");
+  out.Write(".report.txt.old", "mine");
+  const stats_testing::Outcome run = stats_testing::RunDralstat({"report", "-d", data.path(), "-o", out.File("report.txt")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(data.Exists(".Catcher.Ran.tmp-a1B2c3"));
+  EXPECT_FALSE(data.Exists(".Catcher.Ran.before-repair.tmp-a1B2c3"));
+  EXPECT_FALSE(out.Exists(".report.txt.tmp-Qq1234"));
+  EXPECT_EQ(out.Read(".report.txt.old"), "mine");
+  EXPECT_EQ(out.Names(), (std::vector<std::string>{".report.txt.old", "report.txt"}));
 }
 
 }  // namespace

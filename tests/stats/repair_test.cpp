@@ -75,9 +75,23 @@ TEST(Repair, TeamTotalsOnlyWhenAskedAndThenFromTheGameRecords) {
   EXPECT_EQ(RunDralstat({"--dir", data.path(), "repair"}).status, 0);
   EXPECT_EQ(data.Read("DralGame.seq"), totals);
 
-  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  // The games sum to less than the totals: no rebuild without --force, and the difference named.
+  const stats_testing::Outcome refused = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "dralstat: DralGame.seq not rebuilt: the game records of DralGame.DAT sum to less than its totals "
+            "(games purged or lost): totalInnings 21 (games sum to 14), totalAtBats 30 (games sum to 20), "
+            "totalHits 9 (games sum to 6), totalRuns 11 (games sum to 7), totalEarnedRunsOpp 6 (games sum to 5); "
+            "repair --team-totals --force rebuilds it all the same\n");
+  EXPECT_EQ(data.Read("DralGame.seq"), totals);
+  EXPECT_FALSE(data.Exists("DralGame.seq.before-repair"));
+
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals", "--force"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT"), std::string::npos);
+  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT (lastGameNumber 3 to 2, "
+                            "lastGameDate \"04/15/24\" to \"04/08/24\", totalInnings 21 to 14,"),
+            std::string::npos)
+      << result.out;
   EXPECT_EQ(data.Read("DralGame.seq.before-repair"), totals);
   TempFolder expected;
   stats_testing::WriteTotals(expected, stats_testing::TotalsOf(data.Read("DralGame.DAT")));
@@ -114,6 +128,94 @@ TEST(Repair, TotalsPastWhatFitsAreNotMendedAndSaySo) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("Pitcher3.Ran not repaired: Pitcher3.Ran: record 11:"), std::string::npos) << result.err;
   EXPECT_EQ(stats_testing::Snapshot(data), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A sound season damaged one way; check and repair as a script would see them.
+struct Problem {
+  const char* what;
+  std::function<void(const TempFolder&)> damage;
+  int repairStatus;        // 0: repair mends it and check then passes
+  const char* left;        // what repair names as not mended ("" when mended)
+  int teamTotalsStatus;    // of repair --team-totals
+};
+
+std::string README() {
+  std::string text;
+  while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
+  return text.substr(0, 224);
+}
+
+const Problem kProblems[] = {
+    {"a cut game file", [](const TempFolder& d) { d.Write("DralGame.DAT", d.Read("DralGame.DAT") + "4    "); }, 0, "", 0},
+    {"totals of 17 lines",
+     [](const TempFolder& d) {
+       const std::string file = d.Read("DralGame.seq");
+       d.Write("DralGame.seq", file.substr(0, file.size() / 18 * 17));
+     },
+     1, "dralstat: DralGame.seq not repaired: DralGame.seq: 17 lines instead of 18\n", 0},
+    {"a totals field that is not a number",
+     [](const TempFolder& d) {
+       std::string line = "3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,6,300,x\r\n", file;
+       for (int n = 0; n < 18; ++n) file += line;
+       d.Write("DralGame.seq", file);
+     },
+     1, "DralGame.seq: line 1: field 18 (earnedRunAverage): \"x\" is not a number", 0},
+    {"five names", [](const TempFolder& d) { d.Write("DralPtch.seq", "\"a\",\"b\",\"c\",\"d\",\"e\"\r\n"); }, 1,
+     "dralstat: DralPtch.seq not repaired: DralPtch.seq: 5 fields instead of 6 names\n", 1},
+    {"a README as a position file", [](const TempFolder& d) { d.Write("Catcher.Ran", README()); }, 1,
+     "dralstat: Catcher.Ran not repaired: Catcher.Ran: record 1: not a player game record (a byte of code 13 in", 1},
+    {"a short text file as a position file", [](const TempFolder& d) { d.Write("Catcher.Ran", "Line 1\r\n"); }, 1,
+     "dralstat: Catcher.Ran not repaired: Catcher.Ran: record 1: not a player game record (a byte of code 13 in", 1},
+};
+
+class RepairExit : public ::testing::TestWithParam<Problem> {};
+
+TEST_P(RepairExit, RepairSucceedsOnlyWhenCheckThenPasses) {
+  for (bool teamTotals : {false, true}) {
+    TempFolder data;
+    stats_testing::WriteSmallSeason(data);
+    GetParam().damage(data);
+    EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).status, 1);
+    std::vector<std::string> args{"--dir", data.path(), "repair"};
+    if (teamTotals) args.push_back("--team-totals");
+    const stats_testing::Outcome repaired = RunDralstat(args);
+    const int status = teamTotals ? GetParam().teamTotalsStatus : GetParam().repairStatus;
+    EXPECT_EQ(repaired.status, status) << teamTotals << repaired.out << repaired.err;
+    EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).status, status) << teamTotals;
+    if (status != 0) {
+      EXPECT_NE(repaired.err.find(GetParam().left), std::string::npos) << repaired.err;
+    } else {
+      EXPECT_EQ(repaired.err, "") << teamTotals;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, RepairExit, ::testing::ValuesIn(kProblems), testing_support::NameByWhat());
+
+TEST(Repair, AnEmptyFolderIsNoSeasonToRepair) {
+  TempFolder data;
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "dralstat: no data files in " + data.path() + "; nothing to repair\n");
+}
+
+TEST(Repair, ACutGameFileLosesItsPartialRecordAndKeepsThePreviousVersion) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  const std::string games = data.Read("DralGame.DAT");
+  data.Write("DralGame.DAT", games + "4    ");
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "mended DralGame.DAT: record 4: partial record of 5 bytes at the end of the file (records are 130 bytes)\n"
+            "DralGame.DAT: 3 records kept, the partial record of 5 bytes at its end dropped; the previous version is "
+            "DralGame.DAT.before-repair\n");
+  EXPECT_EQ(data.Read("DralGame.DAT"), games);
+  EXPECT_EQ(data.Read("DralGame.DAT.before-repair"), games + "4    ");
 }
 
 }  // namespace
