@@ -129,4 +129,11 @@ SeasonFigures FiguresOf(Season& season, bool course) {
   return figures;
 }
 
+TeamFigures TeamFiguresOf(Season& season) {
+  SeasonFigures figures;
+  const OpenFile open(season, season.games);
+  AddGames(figures, season.games, false);
+  return figures.team;
+}
+
 }  // namespace stats

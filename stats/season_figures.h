@@ -71,4 +71,7 @@ struct SeasonFigures {
 // Each record file is opened in turn.
 SeasonFigures FiguresOf(Season& season, bool course = false);
 
+// The team's figures alone, from the game file.
+TeamFigures TeamFiguresOf(Season& season);
+
 }  // namespace stats

@@ -1,6 +1,6 @@
 #include "stats/season_glance.h"
 
-#include "console/numbers.h"
+#include "stats/figure_value.h"
 #include "team/game_record.h"
 
 namespace stats {
@@ -18,15 +18,17 @@ console::Bytes Stored(std::string_view record, team::GameField field) {
 
 // A score as the figures count it.
 int64_t Score(std::string_view record, team::GameField field) {
-  return static_cast<int64_t>(console::RoundHalfEven(console::NumberValue(Stored(record, field))));
+  const kit::FieldLayout& f = team::kGameFields[field];
+  return AddRounded(0, ReadFigure(record.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width))).milli);
 }
 
 }  // namespace
 
 SeasonGlance GlanceOf(Season& season) {
   SeasonGlance glance;
-  glance.team = FiguresOf(season).team;
-  const RecordFile& games = season.games;
+  RecordFile& games = season.games;
+  const OpenFile open(season, games);
+  glance.team = TeamFiguresOf(season);
   glance.problem = games.error;
   if (games.Count() == 0) return glance;
   const std::string_view record = games.Record(games.Count());
