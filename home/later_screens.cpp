@@ -8,6 +8,5 @@ void ShowSeasonReport(HomeState& state) { kit::MessageAndWait(state.ui, "Not rea
 void PrintSeasonReport(HomeState& state) { kit::MessageAndWait(state.ui, "Not ready yet"); }
 void WritePageAndSheets(HomeState& state) { kit::MessageAndWait(state.ui, "Not ready yet"); }
 void CheckSeasonFiles(HomeState& state) { kit::MessageAndWait(state.ui, "Not ready yet"); }
-void StartNewSeason(HomeState& state) { kit::MessageAndWait(state.ui, "Not ready yet"); }
 
 }  // namespace home

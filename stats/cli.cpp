@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "stats/backup_commands.h"
 #include "stats/commands.h"
 #include "stats/data_folder.h"
 #include "stats/leftovers.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kVersion = "dralstat " DRALSTAT_VERSION;
-constexpr const char* kCommands[] = {"export", "report", "html", "check", "repair", "import"};
+constexpr const char* kCommands[] = {"export", "report", "html", "check", "repair", "import", "backup", "restore"};
 // The options that take a value, in every spelling: a command is the first word that is
 // neither one of them, nor their value, nor another option.
 constexpr const char* kValueOptions[] = {"-d", "--dir", "-o", "--output", "-f", "--format", "--width"};
@@ -37,6 +38,9 @@ constexpr const char* kExamples = R"(EXAMPLES:
   dralstat html -o season.html            a web page with charts
   dralstat check || dralstat repair       mend what check finds
   dralstat import -d new all season       season/*.csv into the folder new
+  dralstat backup                         the season into backups/, one ZIP archive
+  dralstat restore backups/backup-2026-12-24-180512.zip
+                                          that backup's files back in place
 )";
 
 struct Arguments {
@@ -185,6 +189,12 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));
   importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
 
+  CLI::App* backupCommand =
+      Command(app, "backup", "the season's files as one ZIP archive, by default into backups/", a);
+  backupCommand->add_option("-o,--output", a.output, "the archive to write instead, - for standard output");
+  CLI::App* restoreCommand = Command(app, "restore", "a backup's files in place of the season's", a);
+  restoreCommand->add_option("archive", a.from, "the archive to restore")->required();
+
   if (at >= 0) {
     const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
     if (!unknown.empty()) return Usage(err, "unknown option '" + unknown + "' of " + args[0]);
@@ -198,8 +208,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   }
 
   if (!IsFolder(a.folder)) return UsageError(app, "--dir: no folder " + a.folder, out, err);
-  if (a.output.empty() && !htmlCommand->parsed()) a.output = "-";
-  if (a.output != "-" && IsDataFile(a.folder, a.output))
+  if (a.output.empty() && !htmlCommand->parsed() && !backupCommand->parsed()) a.output = "-";
+  if (!a.output.empty() && a.output != "-" && IsDataFile(a.folder, a.output))
     return UsageError(app, "--output: " + a.output + " is a data file of the folder", out, err);
   // What a killed run (of a program or of this tool) left beside the season's files.
   RemoveLeftoverTemporaries(a.folder);
@@ -224,6 +234,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, streams);
   if (checkCommand->parsed()) return CheckCommand(a.folder, streams);
   if (importCommand->parsed()) return ImportCommand(a.folder, kind, a.from, streams);
+  if (backupCommand->parsed()) return BackupCommand(a.folder, a.output, streams);
+  if (restoreCommand->parsed()) return RestoreCommand(a.folder, a.from, streams);
   return Repair(a.folder, {a.teamTotals, a.force}, streams);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real programs killed (SIGKILL) at every call that changes a file of the data folder
 # during a post, a mark and a purge in DralGame, an edit in DralPlyr, an add and the names
-# rewrite in DralPtch; then started again. After every kill each data file is its old or its
+# rewrite in DralPtch, a backup, a restore and a new season in DralMain; then started again. After every kill each data file is its old or its
 # new version whole, a post's record and totals are both old or both new, no leftover file
 # stays, and the program starts normally.
 # usage: crash_points_test.sh BIN_FOLDER SHIM_LIBRARY
@@ -22,11 +22,20 @@ fresh_server() {
 }
 
 # The data files of a folder as "name hash" lines, lock files aside; hidden names included,
-# so that a temporary left behind is seen.
+# so that a temporary left behind is seen. A backup is named by its bytes, not by the time in
+# its name.
 state() {
   (cd "$1" && shopt -s dotglob nullglob && for f in *; do
     [ -e "$f" ] || continue
     case "$f" in *.lock | .dral-locks) continue ;; esac
+    if [ -d "$f" ]; then
+      for g in "$f"/*; do
+        local hash
+        hash=$(sha1sum < "$g" | cut -c1-40)
+        case "$g" in backups/backup-*.zip) echo "backups/$hash $hash" ;; *) echo "$g $hash" ;; esac
+      done
+      continue
+    fi
     echo "$f $(sha1sum < "$f" | cut -c1-40)"
   done)
 }
@@ -74,7 +83,16 @@ check() {  # before after final [pairs...]
   for name in $(cut -d' ' -f1 "$before"); do
     if grep -q "^$name " "$after" && ! grep -q "^$name " "$final"; then bad="$bad $name(missing)"; fi
   done
-  is_new() { grep -qxF "$(grep "^$1 " "$final")" "$after" && ! grep -qxF "$(grep "^$1 " "$final")" "$before"; }
+  # New: as after and not as before; a file the change removes is new once it is gone.
+  is_new() {
+    local line
+    line=$(grep "^$1 " "$final")
+    if [ -z "$line" ]; then
+      ! grep -q "^$1 " "$after" && grep -q "^$1 " "$before"
+      return
+    fi
+    grep -qxF "$line" "$after" && ! grep -qxF "$line" "$before"
+  }
   for pair in "$@"; do
     local a=${pair%%+*} b=${pair##*+}
     is_new "$a"; local a_new=$?
@@ -152,6 +170,40 @@ scenario add DralPtch "P I T C H I N G   S T A T S   M E N U" "Pitcher's number 
   x 2 1 Enter 3 2 Enter "Ann Lee" Enter 1 Enter 7 Enter 4 Enter 1 Enter 2 Enter 1 Enter 0 Enter y
 scenario names DralPtch "P I T C H I N G   S T A T S   M E N U" "Pitcher's number must be selected" pitcher_folder "" -- \
   x 1 1 "Cy Young" Enter Enter Enter Enter Enter Enter
+
+# A season of every kind of file, all different from those above, backed up by dralstat into
+# backups/ under an earlier date; then the season above in its place, with a position file
+# the backup does not hold and the purge's backup.
+restore_folder() {
+  { game_record 1 Hawks ' '; game_record 2 Lions ' '; } > DralGame.DAT
+  for _ in $(seq 18); do printf '2,"05-01-26",18,60,2,0,2,18,10,8,6,2,0,12,2,4,300,2\r\n'; done > DralGame.seq
+  { player_record 1 "Al Ames"; player_record 2 "Al Ames"; } > ShrtStop.Ran
+  printf '"Cy","Dee","","","",""\r\n' > DralPtch.seq
+  printf '%-24s%-3s%-2s%-2s%-2s%-2s%-2s%-2s%-2s%-3s%-3s%-3s%-3s%-3s%-3s\0' "Cy" 1 1 5 4 1 2 1 0 " 5" " 4" " 2" " 1" " 0" " 1" > Pitcher1.Ran
+  mkdir backups
+  "$bin/dralstat" backup -o backups/backup-2026-05-01-120000.zip > /dev/null
+  rm -f ./*.Ran ./*.DAT ./*.seq
+  team_folder
+  player_folder
+  pitcher_folder
+  player_record 1 "Bo Bell" > Catcher.Ran
+  cp DralGame.DAT DralGame.BAK
+}
+season_folder() {
+  team_folder
+  player_folder
+  pitcher_folder
+  cp DralGame.DAT DralGame.BAK
+}
+
+scenario backup DralMain "M A I N   S P O R T S" "Backed up into" season_folder "" -- \
+  x 8 b
+scenario restore DralMain "M A I N   S P O R T S" "Restored; old files in" restore_folder \
+  "DralGame.DAT+DralGame.seq DralGame.DAT+ShrtStop.Ran DralGame.DAT+Pitcher1.Ran DralGame.DAT+DralPtch.seq DralGame.DAT+Catcher.Ran DralGame.DAT+DralGame.BAK" -- \
+  x 8 Enter y
+scenario new-season DralMain "M A I N   S P O R T S" "New season begun" season_folder \
+  "DralGame.DAT+DralGame.seq DralGame.DAT+ShrtStop.Ran DralGame.DAT+Pitcher1.Ran DralGame.DAT+DralGame.BAK" -- \
+  x 9 N E W Enter
 
 echo "kill points tried: $tried, lost or damaged anything: $damaged"
 [ "$damaged" -eq 0 ] || fail "a kill lost or damaged data"
