@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kit/delimited_file.h"
+#include "kit/journal.h"
 #include "kit/screen_helpers.h"
 #include "pitcher/pitcher_state.h"
 
@@ -36,9 +37,12 @@ std::vector<console::Bytes> ReadPitcherNames(console::Console& con) {
   return kit::ReadTextFieldsFile(con, kNamesFileName, kNamesChannel, kPitcherCount);
 }
 
+console::Bytes PitcherNamesText(const std::vector<console::Bytes>& names) {
+  return kit::FieldsLine(std::vector<kit::Field>(names.begin(), names.end()));
+}
+
 void WritePitcherNames(console::Console& con, const std::vector<console::Bytes>& names) {
-  const std::vector<kit::Field> line(names.begin(), names.end());
-  kit::WriteFieldsFile(con, kNamesFileName, kNamesChannel, line);
+  kit::ReplaceTextFile(con, kNamesFileName, kNamesChannel, PitcherNamesText(names));
 }
 
 void ShowPitcherNames(console::Console& con, const std::vector<console::Bytes>& names) {

@@ -11,6 +11,9 @@ namespace pitcher {
 // field by field as any delimited file is, never past its end.
 std::vector<console::Bytes> ReadPitcherNames(console::Console& con);
 
+// The bytes of the file holding the names: one delimited line.
+console::Bytes PitcherNamesText(const std::vector<console::Bytes>& names);
+
 // Replaces the file with one line of the six names; the old file stays in place until the new
 // one is complete.
 void WritePitcherNames(console::Console& con, const std::vector<console::Bytes>& names);

@@ -16,7 +16,6 @@
 #include "console/errors.h"
 #include "console/file_lock.h"
 #include "console/files.h"
-#include "console/headless.h"
 #include "kit/fixed_record.h"
 #include "pitcher/pitcher_names.h"
 #include "pitcher/pitcher_record.h"
@@ -301,25 +300,21 @@ int ImportCommand(const std::string& folder, std::optional<Kind> kind, const std
       if (Exists(path))
         Fail(path.substr(path.rfind('/') + 1) +
              " is in the folder already; import writes only files the folder does not hold, nothing was imported");
-      if (lock && name != pitcher::kNamesFileName && name != team::kTotalsFileName) locks.push_back(std::move(*lock));
+      if (lock) locks.push_back(std::move(*lock));
     }
     for (const auto& [name, write] : writes.records) {
       console::ReplaceFileAtomically(table.Resolve(name), write.bytes);
       const std::size_t count = write.length == 0 ? 0 : write.bytes.size() / static_cast<std::size_t>(write.length);
       streams.out << fmt::format("wrote {} ({} from {})\n", name, Plural(count, "record"), write.source);
     }
-    if (writes.names || writes.totals) {
-      console::HeadlessBackend backend;
-      console::CapturedPrinter printer;
-      console::Console con(backend, printer, folder);
-      if (writes.names) {
-        pitcher::WritePitcherNames(con, *writes.names);
-        streams.out << "wrote " << pitcher::kNamesFileName << '\n';
-      }
-      if (writes.totals) {
-        team::WriteTotalsFile(con, *writes.totals);
-        streams.out << "wrote " << team::kTotalsFileName << '\n';
-      }
+    // The text files as their programs write them.
+    if (writes.names) {
+      console::ReplaceFileAtomically(table.Resolve(pitcher::kNamesFileName), pitcher::PitcherNamesText(*writes.names));
+      streams.out << "wrote " << pitcher::kNamesFileName << '\n';
+    }
+    if (writes.totals) {
+      console::ReplaceFileAtomically(table.Resolve(team::kTotalsFileName), team::TotalsFileText(*writes.totals));
+      streams.out << "wrote " << team::kTotalsFileName << '\n';
     }
     return 0;
   } catch (const Failure& f) {

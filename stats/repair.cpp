@@ -10,12 +10,12 @@
 #include "console/errors.h"
 #include "console/file_lock.h"
 #include "console/files.h"
-#include "console/headless.h"
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
 #include "stats/recompute.h"
+#include "team/game_state.h"
 #include "team/team_totals.h"
 
 namespace stats {
@@ -158,15 +158,9 @@ bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Ch
   change.file = &season.totals;
   change.before = season.totals.bytes;
   if (season.games.Present()) change.heldWith.push_back(&season.games);
-  const std::string folder = season.folder;
-  const team::TeamTotals written = *totals;
-  change.write = [folder, written] {
-    // The game program's own writer, on a console that has no screen or keyboard to use.
-    console::HeadlessBackend backend;
-    console::CapturedPrinter printer;
-    console::Console con(backend, printer, folder);
-    team::WriteTotalsFile(con, written);
-  };
+  // The file's text as the game program writes it, put in place as its writes are.
+  const std::string path = season.totals.Present() ? season.totals.path : season.folder + "/" + team::kTotalsFileName;
+  change.write = [path, text = team::TotalsFileText(*totals)] { console::ReplaceFileAtomically(path, text); };
   // What changes, where there were totals to change.
   const std::string changed = stored ? TotalsChanges(*stored, *totals) : "";
   const int games = season.games.Count();
@@ -201,32 +195,53 @@ bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ost
 
 }  // namespace
 
-int Repair(const std::string& folder, const RepairRequest& request, Streams& streams) {
-  Season season = LoadSeason(folder);
-  if (!season.AnyPresent()) {
-    streams.err << "dralstat: no data files in " << folder << "; nothing to repair\n";
-    return 1;
-  }
+struct RepairPlan {
+  Season season;
   std::vector<Change> changes;
+  bool refused = false;
+};
+
+void RepairPlanDeleter::operator()(RepairPlan* plan) const { delete plan; }
+
+RepairPlanPtr PlanRepair(const std::string& folder, const RepairRequest& request, std::ostream& err) {
+  RepairPlanPtr plan(new RepairPlan{LoadSeason(folder), {}, false});
+  Season& season = plan->season;
+  if (!season.AnyPresent()) {
+    err << "dralstat: no data files in " << folder << "; nothing to repair\n";
+    return nullptr;
+  }
+  std::vector<Change>& changes = plan->changes;
   PlanGameFile(season, season.games, changes);
   for (RecordFile& file : season.positions) PlanRunningFile(season, file, RunningFile::Position, changes);
   for (RecordFile& file : season.pitchers) PlanRunningFile(season, file, RunningFile::Pitcher, changes);
-  bool refused = false;
-  if (request.teamTotals) refused = !PlanTeamTotals(season, request, changes, streams.err);
+  if (request.teamTotals) plan->refused = !PlanTeamTotals(season, request, changes, err);
+  return plan;
+}
 
+std::vector<std::string> PlannedChanges(const RepairPlan& plan) {
+  std::vector<std::string> lines;
+  for (const Change& change : plan.changes) lines.insert(lines.end(), change.lines.begin(), change.lines.end());
+  return lines;
+}
+
+int CarryOut(RepairPlan& plan, Streams& streams) {
+  const std::string& folder = plan.season.folder;
+  std::vector<Change>& changes = plan.changes;
   if (!TakeLocks(folder, changes, streams.err)) return 1;
   for (Change& change : changes) {
     try {
       if (change.file->Present())
         console::ReplaceFileAtomically(change.file->path + kBeforeRepairSuffix, change.before);
-      // The totals are written through the file table, which takes their lock itself.
-      if (change.file == &season.totals) change.ownLock.reset();
       change.write();
     } catch (const console::BasicError& e) {
       streams.err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';
       return 1;
     }
     for (const std::string& line : change.lines) streams.out << line << '\n';
+  }
+  for (Change& change : changes) {
+    change.locks.clear();
+    change.ownLock.reset();
   }
 
   // What check still finds is what could not be mended.
@@ -237,8 +252,14 @@ int Repair(const std::string& folder, const RepairRequest& request, Streams& str
     ++left;
     streams.err << "dralstat: " << f.file << " not repaired: " << FindingLine(f) << '\n';
   }
-  if (left == 0 && changes.empty() && !refused) streams.out << "Nothing to repair: every file agrees with its game figures.\n";
-  return left == 0 && !refused ? 0 : 1;
+  if (left == 0 && changes.empty() && !plan.refused)
+    streams.out << "Nothing to repair: every file agrees with its game figures.\n";
+  return left == 0 && !plan.refused ? 0 : 1;
+}
+
+int Repair(const std::string& folder, const RepairRequest& request, Streams& streams) {
+  const RepairPlanPtr plan = PlanRepair(folder, request, streams.err);
+  return plan ? CarryOut(*plan, streams) : 1;
 }
 
 }  // namespace stats

@@ -2,7 +2,10 @@
 // Mends a data folder: the running totals and derived figures of every player and pitcher file
 // recomputed from the game figures, a partial record at the end of a record file dropped and,
 // when asked, the team totals rebuilt from the game records.
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "stats/output.h"
 
@@ -21,5 +24,17 @@ struct RepairRequest {
 // a program holds the lock of a file it would change. Returns 0 when the folder then passes
 // check, 1 otherwise, naming every problem left.
 int Repair(const std::string& folder, const RepairRequest& request, Streams& streams);
+
+// The same in two steps, so that what will change can be shown before it is done: the plan,
+// made from the files as they are (what it refuses to change said on err; none for a folder
+// without data files), the lines that say what it changes, and the changes made.
+struct RepairPlan;
+struct RepairPlanDeleter {
+  void operator()(RepairPlan* plan) const;
+};
+using RepairPlanPtr = std::unique_ptr<RepairPlan, RepairPlanDeleter>;
+RepairPlanPtr PlanRepair(const std::string& folder, const RepairRequest& request, std::ostream& err);
+std::vector<std::string> PlannedChanges(const RepairPlan& plan);
+int CarryOut(RepairPlan& plan, Streams& streams);
 
 }  // namespace stats
