@@ -34,13 +34,13 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
   return lines;
 }
 
-void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason) {
+void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason, std::string_view box) {
   kit::ClearWorkArea(ui.con);
   kit::CenterText(ui.con, 8, heading);
   int row = 10;
   for (const std::string& line : Wrapped(reason, 76))
     if (row <= kit::kWorkBottom) kit::CenterText(ui.con, row++, line);
-  kit::MessageAndWait(ui, "Nothing was changed");
+  kit::MessageAndWait(ui, box);
 }
 
 }  // namespace home

@@ -16,7 +16,8 @@ void ShowWorking(kit::Ui& ui, std::string_view text);
 std::vector<std::string> Wrapped(std::string_view text, std::size_t width);
 
 // A refusal: the work area cleared, the heading on row 8 and the reason wrapped under it, then
-// the message box's "Nothing was changed".
-void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason);
+// the message box's word on it.
+void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason,
+                 std::string_view box = "Nothing was changed");
 
 }  // namespace home
