@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (in build-bench/, apart from the test build) and runs every
-# one: each Google Benchmark program in bench/ and the menu's idle CPU in tmux. Last it prints
-# each figure's ratio to its anchor: x_read against one plain read of the files the operation
-# reads, x_anchor against the plain way of doing the same work, x_plain against a plain curses
-# program drawing the same screens, and the index against a plain read of the same file. The
-# figures are kept in build-bench/results/*.json.
+# one: each Google Benchmark program in bench/, the menu's idle CPU and DralMain's peak memory in
+# tmux. Last it prints each figure's ratio to its anchor: x_read against one plain read of the
+# files the operation reads, x_anchor against the plain way of doing the same work, x_plain
+# against a plain curses program drawing the same screens, and the index against a plain read of
+# the same file. The figures are kept in build-bench/results/*.json.
 # usage: scripts/bench.sh [BENCHMARK_OPTION...]   e.g. --benchmark_filter=Index
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +30,8 @@ for program in "$build"/bench/*_bench; do
 done
 echo "== menu_idle_cpu"
 bash "$here/bench/menu_idle_cpu.sh" "$build/bin"
+echo "== home_memory"
+bash "$here/bench/home_memory.sh" "$build"
 
 echo "== ratios to the anchors"
 # The counters x_* that a figure carries; where a program times a PlainRead/N beside its figures
