@@ -1,4 +1,4 @@
-# The Debian package of the four programs and their pages: `cpack -G DEB` in a build folder, or
+# The Debian package of the five programs and their pages: `cpack -G DEB` in a build folder, or
 # `cpack -G DEB --config BUILD/CPackConfig.cmake` from anywhere. The maintainer and the homepage
 # are the top-level list's DRAL_MAINTAINER and project HOMEPAGE_URL.
 
@@ -35,9 +35,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Three full-screen programs on an 80x25 text terminal keep one baseball or
 softball team's season statistics: DralGame the team's games and totals,
 DralPlyr the players' figures by fielding position and DralPtch the
-pitchers' figures. The command-line tool dralstat exports the data files
-as CSV or JSON, writes reports and a web page with charts, and checks and
-repairs the files.")
+pitchers' figures; DralMain, the home screen they return to, shows the
+season at a glance and backs up, restores and starts seasons. The
+command-line tool dralstat exports the data files as CSV or JSON, writes
+reports and a web page with charts, checks and repairs the files, and backs
+them up and restores them.")
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${DRAL_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${DRAL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

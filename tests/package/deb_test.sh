@@ -6,8 +6,8 @@
 # usage: deb_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "${1:?usage: deb_test.sh BUILD_FOLDER}" && pwd)
-programs=(DralGame DralPlyr DralPtch dralstat)
-pages=(DralGame.1 DralPlyr.1 DralPtch.1 dralstat.1)
+programs=(DralGame DralPlyr DralPtch DralMain dralstat)
+pages=(DralGame.1 DralPlyr.1 DralPtch.1 DralMain.1 dralstat.1)
 # The three full-screen programs are held to --version once they all answer it: set to 1 then.
 # Until then a program that says it needs a terminal is reported and passed over.
 require_program_versions=1
@@ -83,7 +83,7 @@ done
 # Each program's --version, run from the scratch root without a terminal.
 out=$("$root/usr/bin/dralstat" --version </dev/null 2>&1) || fail "dralstat --version: exit $?"
 [[ "$out" == *"$upstream"* ]] || fail "dralstat --version says '$out', not $upstream"
-for program in DralGame DralPlyr DralPtch; do
+for program in DralGame DralPlyr DralPtch DralMain; do
   rc=0
   out=$(cd "$scratch" && timeout 10 "$root/usr/bin/$program" --version </dev/null 2>&1) || rc=$?
   if [ "$rc" -eq 0 ]; then
