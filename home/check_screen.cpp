@@ -9,6 +9,7 @@
 #include "home/season_report.h"
 #include "kit/screen_helpers.h"
 #include "stats/commands.h"
+#include "stats/data_folder.h"
 #include "stats/repair.h"
 
 namespace home {
@@ -90,8 +91,13 @@ void CheckSeasonFiles(HomeState& state) {
   ShowWorking(state.ui, "Checking the season's files...");
   std::ostringstream out, err;
   stats::Streams streams{out, err};
-  const bool sound = stats::CheckCommand(state.Folder(), streams) == 0;
   std::vector<console::Bytes> lines;
+  if (!stats::LoadSeason(state.Folder()).AnyPresent()) {
+    AddLines(lines, "There are no data files in the data folder yet.");
+    ViewLines(state, "C H E C K   T H E   F I L E S", lines, "", {});
+    return;
+  }
+  const bool sound = stats::CheckCommand(state.Folder(), streams) == 0;
   AddLines(lines, out.str());
   stats::RepairPlanPtr plan;
   std::ostringstream refused;
@@ -99,7 +105,8 @@ void CheckSeasonFiles(HomeState& state) {
   const bool mendable = plan && !stats::PlannedChanges(*plan).empty();
   const console::Bytes answer =
       ViewLines(state, "C H E C K   T H E   F I L E S", lines,
-                mendable ? "<R> Repair what can be mended: see what will change first" : "", {"R"});
+                mendable ? "<R> Repair what can be mended: see what will change first" : "",
+                mendable ? std::vector<console::Bytes>{"R"} : std::vector<console::Bytes>{});
   if (answer == "R" && mendable) RepairFiles(state, *plan, refused.str());
 }
 

@@ -38,9 +38,9 @@ std::optional<console::Bytes> TypedWord(kit::Ui& ui) {
     const console::Bytes& key = ui.LastKey;
     if (key == console::keys::kEsc) return std::nullopt;
     if (key == console::keys::kEnter) return word;
-    if (key == console::keys::kBackspace) {
+    if (key == console::keys::kBackspace || key == "\x7f") {
       if (!word.empty()) word.pop_back();
-    } else if (key.size() == 1 && key[0] > ' ' && word.size() < 4) {
+    } else if (key.size() == 1 && key[0] > ' ' && key[0] < '\x7f' && word.size() < 4) {
       word += key;
     } else {
       ui.con.Beep();

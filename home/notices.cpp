@@ -37,8 +37,11 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
 void ShowRefusal(kit::Ui& ui, std::string_view heading, std::string_view reason, std::string_view box) {
   kit::ClearWorkArea(ui.con);
   kit::CenterText(ui.con, 8, heading);
+  // A reason as the library gives it begins in lower case, to follow a colon; here it stands alone.
+  std::string text(reason);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   int row = 10;
-  for (const std::string& line : Wrapped(reason, 76))
+  for (const std::string& line : Wrapped(text, 76))
     if (row <= kit::kWorkBottom) kit::CenterText(ui.con, row++, line);
   kit::MessageAndWait(ui, box);
 }

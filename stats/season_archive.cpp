@@ -160,16 +160,27 @@ class Reader {
   std::string buffer_ = std::string(kChunk, '\0');
 };
 
-// The reason a file is no ZIP archive at all, from its first bytes.
+// The reason a file is no whole ZIP archive: its first bytes are not those of one, or the
+// directory that ends one is missing (a file cut short).
 std::string NotZip(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   char magic[4] = {};
-  const ssize_t n = read(fd, magic, sizeof magic);
+  const bool zip = read(fd, magic, sizeof magic) == 4 && magic[0] == 'P' && magic[1] == 'K' &&
+                   ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6));
+  // The end record stands in the last 22 bytes, or further back by a comment of up to 64 KiB.
+  struct stat st {};
+  std::string tail;
+  if (zip && fstat(fd, &st) == 0) {
+    const off_t length = std::min<off_t>(st.st_size, 22 + 65535);
+    tail.resize(static_cast<std::size_t>(length));
+    if (pread(fd, tail.data(), tail.size(), st.st_size - length) != static_cast<ssize_t>(tail.size())) tail.clear();
+  }
   close(fd);
-  if (n == 4 && magic[0] == 'P' && magic[1] == 'K' && ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6)))
-    return "";
-  return "it is not a ZIP archive";
+  if (!zip) return "it is not a ZIP archive";
+  const std::size_t end = tail.size() >= 22 ? tail.rfind(std::string("PK\x05\x06", 4), tail.size() - 22) : std::string::npos;
+  if (end == std::string::npos) return "it is damaged: the end of the archive is missing";
+  return "";
 }
 
 constexpr const char* kNoList = "it is not a backup of a season (it has no dral-backup.txt)";

@@ -96,7 +96,7 @@ std::vector<Refusal> RefusalCases() {
          [](RefusalTest& test) {
            // A byte of the game file's compressed records changed.
            test.ChangeBackup([](std::string& zip) { zip[zip.find("DralGame.DAT") + 60] ^= 0x55; });
-           return "it is damaged: ";
+           return "It is damaged: ";
          },
          {"8", keys::kEnter, "Y", "x"}},
         {"AForeignArchive", "backup-2026-12-01-090000.zip cannot be restored:",
@@ -107,7 +107,7 @@ std::vector<Refusal> RefusalCases() {
                   at = zip.find("dral-backup.txt", at))
                zip[at] = 'x';
            });
-           return "it is not a backup of a season (it has no dral-backup.txt)";
+           return "It is not a backup of a season (it has no dral-backup.txt)";
          },
          {"8", keys::kEnter, "x"}},
   };

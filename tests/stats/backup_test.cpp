@@ -48,6 +48,8 @@ TEST(BackupCommand, ARefusedRestoreSaysWhyAndChangesNothing) {
   const Outcome made = RunDralstat({"backup", "-o", data.File("season.zip"), "-d", data.path()});
   ASSERT_EQ(made.status, 0) << made.err;
   std::string zip = data.Read("season.zip");
+  // Every file whole, but not the directory that ends the archive.
+  data.Write("undirected.zip", zip.substr(0, zip.find("PK\x01\x02")));
   zip.resize(zip.size() / 2);
   data.Write("cut.zip", zip);
   const auto season = Snapshot(data);
@@ -61,6 +63,10 @@ TEST(BackupCommand, ARefusedRestoreSaysWhyAndChangesNothing) {
   const Outcome cut = RunDralstat({"restore", data.File("cut.zip"), "-d", data.path()});
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(cut.err.starts_with("dralstat: " + data.File("cut.zip") + " not restored: it is damaged: ")) << cut.err;
+  const Outcome undirected = RunDralstat({"restore", data.File("undirected.zip"), "-d", data.path()});
+  EXPECT_EQ(undirected.status, 1);
+  EXPECT_EQ(undirected.err, "dralstat: " + data.File("undirected.zip") +
+                                " not restored: it is damaged: the end of the archive is missing\n");
   EXPECT_EQ(Snapshot(data), season);
 }
 
