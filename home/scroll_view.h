@@ -2,6 +2,7 @@
 // Lines in the work area that scroll: the report, the check's findings, the list of backups.
 // Up and Down move a line, PgUp and PgDn a page, Home and End to either end; in a list with a
 // chosen line, the keys move the choice (shown reversed) and the lines follow it.
+#include <algorithm>
 #include <vector>
 
 #include "console/console.h"

@@ -6,10 +6,11 @@
 
 namespace kit {
 
-void FinishSeasonChange(console::Console& con) {
+bool FinishSeasonChange(console::Console& con) {
   try {
-    console::CompletePendingFileSet(con.files().Folder());
+    return console::CompletePendingFileSet(con.files().Folder()) == console::FileSetOutcome::Completed;
   } catch (const console::BasicError&) {
+    return false;
   }
 }
 
