@@ -46,8 +46,9 @@ void DrawTexts(HomeState& state) {
   console::Console& con = state.con();
   stats::Season season = stats::LoadSeason(state.Folder());
   const std::array<console::Bytes, 4> lines = SeasonLines(stats::GlanceOf(season));
+  // Within the frame whatever the figures: a line is cut to the work area's 78 columns.
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!lines[i].empty()) kit::CenterText(con, 4 + static_cast<int>(i), lines[i]);
+    if (!lines[i].empty()) kit::CenterText(con, 4 + static_cast<int>(i), lines[i].substr(0, 78));
   kit::CenterText(con, 8, " Press a Selection (1 - 9) or <Esc> to quit ");
   kit::CenterText(con, 19, kit::kVersionLine);
 }
