@@ -56,8 +56,12 @@ SeasonOutcome FromErrno(int err, const std::string& what) {
 std::string MakeBackupFolder(const std::string& folder) {
   const std::string path = BackupFolder(folder);
   struct stat st;
-  if (lstat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : path + " is not a folder";
-  if (mkdir(path.c_str(), 0755) != 0) return path + ": " + console::ErrorText(console::ErrorFromErrno(errno));
+  const std::string name = kBackupFolder;
+  if (lstat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : name + " is not a folder";
+  if (mkdir(path.c_str(), 0755) != 0) {
+    const int number = console::ErrorFromErrno(errno);
+    return number == console::kDiskFull ? console::ErrorText(number) : name + ": " + console::ErrorText(number);
+  }
   SyncFolder(folder);
   return "";
 }
@@ -72,7 +76,7 @@ SeasonOutcome WriteBackup(const std::string& folder, const console::LocalTime& n
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) return FromErrno(errno, backups);
+  if (fd < 0) return FromErrno(errno, kBackupFolder);
   SeasonOutcome outcome;
   const ArchiveFailure failure = WriteSeasonArchive(
       folder,
