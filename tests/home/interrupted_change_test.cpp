@@ -29,8 +29,9 @@ TEST_P(InterruptedChangeTest, IsFinishedBeforeTheProgramReadsAFile) {
   EXPECT_FALSE(data.Exists("Catcher.Ran"));
   EXPECT_FALSE(data.Exists(console::kFileSetJournalName));
   EXPECT_FALSE(data.Exists(".DralGame.DAT.tmp-Ab12Cd"));
-  if (GetParam().run == home::RunDralMain)
+  if (GetParam().run == home::RunDralMain) {
     EXPECT_EQ(ShownRow(0, 20), CentredLine("The restore or new season a stop cut short has been completed"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, InterruptedChangeTest,
