@@ -262,6 +262,7 @@ void Take(Kind kind, const Sheet& sheet, Writes& writes) {
     case Kind::Players: Players(sheet, writes); break;
     case Kind::Pitchers: Pitchers(sheet, writes); break;
     case Kind::Names: Names(sheet, writes); break;
+    case Kind::PlayersByName: Fail("the batting by player is made from the records and cannot be imported");
   }
 }
 
@@ -274,7 +275,9 @@ std::string Plural(std::size_t n, const char* what) { return fmt::format("{} {}{
 
 }  // namespace
 
-int ImportCommand(const std::string& folder, std::optional<Kind> kind, const std::string& from, Streams& streams) {
+int ImportCommand(const std::string& folder, const ImportRequest& request, Streams& streams) {
+  const std::optional<Kind>& kind = request.kind;
+  const std::string& from = request.from;
   try {
     Writes writes;
     if (kind) {
