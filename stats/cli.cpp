@@ -205,6 +205,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
 
   CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts", a);
   htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")->required();
+  htmlCommand->add_option("--min-pa-per-game", a.minPa, "plate appearances per team game a ratio leader needs (default 2)");
+  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game an ERA or WHIP leader needs (default 1)");
 
   CLI::App* checkCommand = Command(app, "check", "verify every data file", a);
   CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
@@ -263,8 +265,18 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       return UsageError(*exportCommand, "export all as CSV needs --output DIR", out, err);
     return ExportCommand(a.folder, request, streams);
   }
+  ReportOptions options;
+  for (const auto& [text, name, into] :
+       {std::tuple{&a.minPa, "--min-pa-per-game", &options.qualifiers.plateAppearancesPerGame},
+        std::tuple{&a.minIp, "--min-ip-per-game", &options.qualifiers.inningsPerGame}}) {
+    if (text->empty()) continue;
+    const std::optional<int64_t> milli = PerGame(*text);
+    if (!milli) return UsageError(app, std::string(name) + ": not a number of 0 or more: " + *text, out, err);
+    *into = *milli;
+  }
   if (reportCommand->parsed()) {
     ReportRequest request;
+    request.options = options;
     request.width = a.width;
     request.output = a.output;
     if (a.leaders) request.sections.push_back("leaders");
@@ -273,17 +285,9 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       if (a.leaders || a.games) return UsageError(*reportCommand, "--game stands alone, without --leaders or --games", out, err);
       request.game = a.game;
     }
-    for (const auto& [text, name, into] :
-         {std::tuple{&a.minPa, "--min-pa-per-game", &request.options.qualifiers.plateAppearancesPerGame},
-          std::tuple{&a.minIp, "--min-ip-per-game", &request.options.qualifiers.inningsPerGame}}) {
-      if (text->empty()) continue;
-      const std::optional<int64_t> milli = PerGame(*text);
-      if (!milli) return UsageError(*reportCommand, std::string(name) + ": not a number of 0 or more: " + *text, out, err);
-      *into = *milli;
-    }
     return ReportCommand(a.folder, request, streams);
   }
-  if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, streams);
+  if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, options, streams);
   if (checkCommand->parsed()) return CheckCommand(a.folder, streams);
   if (importCommand->parsed()) {
     ImportRequest request{kind, a.from, a.position, a.pitcher};

@@ -142,10 +142,13 @@ int ReportCommand(const std::string& folder, const ReportRequest& request, Strea
   return 0;
 }
 
-int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams) {
+int HtmlCommand(const std::string& folder, const std::string& output, const ReportOptions& options, Streams& streams) {
   Season season = LoadWithWarnings(folder, streams.err);
-  const SeasonFigures figures = FiguresOf(season, true);
-  if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(figures, out); })) return 1;
+  SummaryParts parts;
+  parts.games = parts.players = parts.course = parts.box = true;
+  const SeasonSummary summary = Summarize(season, parts);
+  const std::string made = PageDate();
+  if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(summary, options, made, out); })) return 1;
   if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }

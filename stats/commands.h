@@ -42,7 +42,7 @@ struct ReportRequest {
 
 // Exit status 1 also for a game number no game has.
 int ReportCommand(const std::string& folder, const ReportRequest& request, Streams& streams);
-int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams);
+int HtmlCommand(const std::string& folder, const std::string& output, const ReportOptions& options, Streams& streams);
 int CheckCommand(const std::string& folder, Streams& streams);
 
 // True when path names one of the data files of folder (which a command must never overwrite),

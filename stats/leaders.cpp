@@ -63,15 +63,6 @@ const BattingFigure kBattingFigures[] = {
     {"BB", false, nullptr, [](const Batting& b) { return b.walks; }},
 };
 
-// Plate appearances, and outs in thousandths, that a ratio leader needs.
-Wide PlateAppearancesNeeded(const SeasonSummary& season, const Qualifiers& q) {
-  // PA ≥ per-game × games, the per-game figure in thousandths: rounded up to a whole PA.
-  const Wide milli = Wide{q.plateAppearancesPerGame} * season.figures.team.games;
-  return (milli + 999) / 1000;
-}
-Wide MilliOutsNeeded(const SeasonSummary& season, const Qualifiers& q) {
-  return Wide{3} * q.inningsPerGame * season.figures.team.games;
-}
 
 std::string MilliText(int64_t milli) {
   std::string text;
@@ -81,16 +72,33 @@ std::string MilliText(int64_t milli) {
 
 }  // namespace
 
+int64_t PlateAppearancesNeeded(const SeasonSummary& season, const Qualifiers& q) {
+  // PA ≥ per-game × games, the per-game figure in thousandths: rounded up to a whole PA.
+  const int64_t milli = q.plateAppearancesPerGame * season.figures.team.games;
+  return (milli + 999) / 1000;
+}
+
+int64_t MilliOutsNeeded(const SeasonSummary& season, const Qualifiers& q) {
+  return 3 * q.inningsPerGame * season.figures.team.games;
+}
+
+bool Qualified(const SeasonSummary& season, const Qualifiers& q, const Batting& b) {
+  return b.atBats + b.walks >= PlateAppearancesNeeded(season, q);
+}
+
+bool Qualified(const SeasonSummary& season, const Qualifiers& q, const Pitching& p) {
+  return p.milliOuts > 0 && p.milliOuts >= MilliOutsNeeded(season, q);
+}
+
 std::vector<LeaderBoard> Leaders(const SeasonSummary& season, const Qualifiers& qualifiers) {
   std::vector<LeaderBoard> boards;
-  const Wide neededPa = PlateAppearancesNeeded(season, qualifiers);
   for (const BattingFigure& figure : kBattingFigures) {
     std::vector<Candidate> candidates;
     for (const PlayerTotals& player : season.players) {
       const Batting& b = player.batting;
       if (figure.rate) {
         const Ratio ratio = figure.ratio(b);
-        if (!ratio.Defined() || b.atBats + b.walks < neededPa) continue;
+        if (!ratio.Defined() || !Qualified(season, qualifiers, b)) continue;
         candidates.push_back({player.name, Units(ratio, 3), ThreeDecimals(ratio)});
       } else {
         const int64_t n = figure.count(b);
@@ -100,13 +108,12 @@ std::vector<LeaderBoard> Leaders(const SeasonSummary& season, const Qualifiers& 
     }
     boards.push_back({figure.name, false, figure.rate, Ranked(std::move(candidates))});
   }
-  const Wide neededOuts = MilliOutsNeeded(season, qualifiers);
   std::vector<Candidate> era, whip, innings;
   for (const PitcherLine& line : season.figures.pitchers) {
     const Pitching& p = line.pitching;
     if (p.games == 0) continue;
     const std::string name = PitcherLabel(line);
-    if (p.milliOuts > 0 && p.milliOuts >= neededOuts) {
+    if (Qualified(season, qualifiers, p)) {
       // The lower leads.
       era.push_back({name, -Units(p.EarnedRunAverage(), 2), TwoDecimals(p.EarnedRunAverage())});
       whip.push_back({name, -Units(p.WalksAndHitsPerInning(), 2), TwoDecimals(p.WalksAndHitsPerInning())});
@@ -125,9 +132,9 @@ std::string QualifierText(const SeasonSummary& season, const Qualifiers& q) {
       "Ratio leaders qualify with at least {} plate appearance{} (AB + BB) per team game ({} in {} game{}); "
       "ERA and WHIP with at least {} inning{} per team game ({}).",
       MilliText(q.plateAppearancesPerGame), q.plateAppearancesPerGame == 1000 ? "" : "s",
-      static_cast<int64_t>(PlateAppearancesNeeded(season, q)), games, games == 1 ? "" : "s",
+      PlateAppearancesNeeded(season, q), games, games == 1 ? "" : "s",
       MilliText(q.inningsPerGame), q.inningsPerGame == 1000 ? "" : "s",
-      InningsText(static_cast<int64_t>(MilliOutsNeeded(season, q))));
+      InningsText(MilliOutsNeeded(season, q)));
 }
 
 std::string RankText(const Leader& leader) { return fmt::format("{}{}", leader.tied ? "T" : "", leader.rank); }

@@ -23,6 +23,13 @@ struct LeaderBoard {
   std::vector<Leader> leaders;
 };
 
+// The plate appearances (AB + BB) a ratio leader needs, and the innings (in thousandths of an
+// out), for the team's games.
+int64_t PlateAppearancesNeeded(const SeasonSummary& season, const Qualifiers& qualifiers);
+int64_t MilliOutsNeeded(const SeasonSummary& season, const Qualifiers& qualifiers);
+bool Qualified(const SeasonSummary& season, const Qualifiers& qualifiers, const Batting& batting);
+bool Qualified(const SeasonSummary& season, const Qualifiers& qualifiers, const Pitching& pitching);
+
 std::vector<LeaderBoard> Leaders(const SeasonSummary& season, const Qualifiers& qualifiers);
 
 // What qualifies, for the heading: "Ratios need 2 plate appearances (AB + BB) per team game (6

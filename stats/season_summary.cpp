@@ -49,6 +49,24 @@ int32_t Narrow(int64_t n) {
 // The game number as a number: its whole value, 0 when it holds none.
 int64_t GameValue(std::string_view stored) { return Count(ReadFigure(stored).milli); }
 
+// Game numbers along a file in entry order, made to keep rising where they start again from 0
+// after the most the field holds (a pitcher's 99, a player's 999): each such fall adds the
+// field's span.
+class GameAxis {
+ public:
+  explicit GameAxis(int64_t span) : span_(span) {}
+  int64_t Place(int64_t value) {
+    if (seen_ && value + offset_ < last_ - span_ / 2) offset_ += span_;
+    seen_ = true;
+    last_ = value + offset_;
+    return last_;
+  }
+
+ private:
+  int64_t span_, offset_ = 0, last_ = 0;
+  bool seen_ = false;
+};
+
 // A set of 64-bit numbers, open addressing: what is counted once per player and game.
 class NumberSet {
  public:
@@ -96,6 +114,7 @@ class PlayerTally {
     std::string_view lastName;
     std::size_t id = 0;
     bool named = false;
+    GameAxis axis(1000);
     for (int n = 1; n <= file.Count(); ++n) {
       const std::string_view record = file.Record(n);
       const std::string_view name = FieldOf(record, kPlayerFields[PlayerName]);
@@ -121,7 +140,7 @@ class PlayerTally {
       b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
       b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
       if (parts_.course)
-        player.course.push_back({GameValue(number), Count(v[at(HitsInGame)].milli), Count(v[at(GameAtBats)].milli)});
+        player.course.push_back({axis.Place(GameValue(number)), Count(v[at(HitsInGame)].milli), Count(v[at(GameAtBats)].milli)});
       if (code != 0 && (parts_.box || parts_.boxOf == code)) {
         BoxBatting line{static_cast<uint32_t>(id), static_cast<uint8_t>(position), {}};
         for (int f = GameAtBats; f <= PassedBalls; ++f)
@@ -244,12 +263,13 @@ void AddPitcherFile(int number, const RecordFile& file, const SummaryParts& part
   FigureRun<WildPitches - InningsPitched + 1> run(kPitcherFields, InningsPitched);
   auto at = [](int field) { return static_cast<std::size_t>(field - InningsPitched); };
   std::vector<CoursePoint>& course = summary.pitcherCourse[static_cast<std::size_t>(number - 1)];
+  GameAxis axis(100);
   for (int n = 1; n <= file.Count(); ++n) {
     const std::string_view record = file.Record(n);
     const auto& v = run.Read(record);
     const std::string_view gameNumber = FieldOf(record, kPitcherFields[GameNumber]);
     const int64_t outs = InningsOf(v[at(InningsPitched)]).milliOuts;
-    if (parts.course) course.push_back({GameValue(gameNumber), Count(v[at(EarnedRuns)].milli), outs});
+    if (parts.course) course.push_back({axis.Place(GameValue(gameNumber)), Count(v[at(EarnedRuns)].milli), outs});
     const uint32_t code = GameCode(gameNumber);
     if (code != 0 && (parts.box || parts.boxOf == code)) {
       BoxPitching line{static_cast<uint8_t>(number),

@@ -226,3 +226,24 @@ TEST(Import, RefusesARowThatDoesNotFitAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportPlayersByName, OneRowPerNameAcrossPositionsRatiosAsNumbers) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  const stats_testing::Outcome csv = RunDralstat({"-d", data.path(), "export", "players-by-name"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> lines = stats_testing::Lines(csv.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0],
+            "player,games,atBats,hits,doubles,triples,homeRuns,runs,runsBattedIn,walks,errors,battingAverage,"
+            "onBasePercent,sluggingPercent,onBasePlusSlugging,positions\r");
+  EXPECT_EQ(lines[1], "Ann Lee,3,13,4,1,0,1,3,3,2,1,0.308,0.400,0.615,1.015,C/1B\r");
+  EXPECT_EQ(lines[2], "Bo,1,0,0,0,0,0,0,0,1,0,,1.000,,,P\r");  // no at-bats: no average
+  const nlohmann::json json = nlohmann::json::parse(RunDralstat({"-d", data.path(), "export", "-f", "json", "players-by-name"}).out);
+  EXPECT_EQ(json[1]["battingAverage"], nullptr);
+  EXPECT_DOUBLE_EQ(json[0]["battingAverage"].get<double>(), 0.308);
+}
+
+}  // namespace
