@@ -210,8 +210,8 @@ TEST(Import, TakesBackWhatExportWroteMarksAndAll) {
     const stats_testing::Outcome again = RunDralstat({"import", "-d", copy.path(), "names", csv.File("season/names.csv")});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err,
-              "dralstat: import: DralPtch.seq is in the folder already; import writes only files the folder does "
-              "not hold, nothing was imported\n");
+              "dralstat: import: DralPtch.seq is in the folder already; import writes the names and the totals only "
+              "into a folder without them, nothing was imported\n");
     EXPECT_EQ(stats_testing::Snapshot(copy), before);
   }
 }
@@ -221,7 +221,9 @@ TEST(Import, RefusesARowThatDoesNotFitAndWritesNothing) {
   csv.Write("games.csv", "record,keyName,atBats\r\n1,1,10\r\n2,2,12345\r\n");
   const stats_testing::Outcome result = RunDralstat({"import", "-d", data.path(), "games", csv.File("games.csv")});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "dralstat: import: " + csv.File("games.csv") + ": row 2: atBats: \"12345\" does not fit its 4 characters\n");
+  EXPECT_EQ(result.err, "dralstat: import: " + csv.File("games.csv") +
+                            ": line 3: atBats: \"12345\" is longer than the 4 characters of a figure\n"
+                            "dralstat: import: 1 row refused; nothing was imported\n");
   EXPECT_TRUE(data.Names().empty());
 }
 

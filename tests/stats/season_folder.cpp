@@ -151,6 +151,12 @@ void WriteTeamSeason(const testing_support::TempFolder& folder) {
   using namespace pitcher;
   folder.Write("Pitcher2.Ran", PitcherRecords({{{PitcherName, "Al Jones"}, {pitcher::GameNumber, "3"}, {GameAppearance, "1"},
                                                 {InningsPitched, "2"}, {pitcher::HitsGivenUp, "1"}, {EarnedRuns, "1"}}}));
+  // The byte no field holds stays as the pitcher program leaves it: a zero byte.
+  for (const char* name : {"Pitcher1.Ran", "Pitcher2.Ran"}) {
+    std::string bytes = folder.Read(name);
+    for (std::size_t at = kPitcherFields[Reserved].offset; at < bytes.size(); at += kPitcherRecordLength) bytes[at] = '\0';
+    folder.Write(name, bytes);
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support::TempFolder& folder) {
