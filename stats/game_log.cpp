@@ -17,7 +17,7 @@ std::string Padded(std::string_view text, std::size_t width) {
   return out + std::string(width - std::min(width, Characters(out)), ' ');
 }
 
-std::string N(int64_t n) { return fmt::format("{}", n); }
+std::string N(int64_t n) { return fmt::format_int(n).str(); }
 
 const char* OutcomeWord(const GameEntry& game) {
   switch (game.Outcome()) {
@@ -29,7 +29,12 @@ const char* OutcomeWord(const GameEntry& game) {
 
 }  // namespace
 
-std::string ScoreText(const GameEntry& game) { return fmt::format("{}-{}", game.ours, game.theirs); }
+std::string ScoreText(const GameEntry& game) {
+  std::string text = fmt::format_int(game.ours).str();
+  text += '-';
+  const fmt::format_int theirs(game.theirs);
+  return text.append(theirs.data(), theirs.size());
+}
 
 std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& keyOrder) {
   const bool ties = season.figures.team.tied > 0;
@@ -88,7 +93,10 @@ std::string BoxHeading(const GameEntry& game) {
   std::string heading = "Game " + game.number;
   if (!game.date.empty()) heading += ", " + game.date;
   if (!game.opponent.empty()) heading += ", vs " + game.opponent;
-  heading += fmt::format(": {} {}", OutcomeWord(game), ScoreText(game));
+  heading += ": ";
+  heading += OutcomeWord(game);
+  heading += ' ';
+  heading += ScoreText(game);
   if (game.marked) heading += " (marked for deletion)";
   return heading;
 }

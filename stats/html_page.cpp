@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -111,6 +112,11 @@ document.querySelectorAll('table.sortable').forEach(function (table) {
 
 std::string E(const std::string& text) { return HtmlEscaped(text); }
 
+void Append(std::string& out, int64_t n) {
+  const fmt::format_int digits(n);
+  out.append(digits.data(), digits.size());
+}
+
 // A table of the report, its rows written as they are formed; captioned with its title.
 void WriteTable(const TableSource& table, const std::string& id, const char* classes, Output& out, bool caption = false) {
   std::string& head = out.Buffer();
@@ -124,7 +130,11 @@ void WriteTable(const TableSource& table, const std::string& id, const char* cla
     table.row(n, cells);
     std::string& buffer = out.Buffer();
     buffer += "<tr>";
-    for (const std::string& cell : cells) buffer += fmt::format("<td>{}</td>", E(cell));
+    for (const std::string& cell : cells) {
+      buffer += "<td>";
+      AppendHtmlEscaped(buffer, cell);
+      buffer += "</td>";
+    }
     buffer += "</tr>\n";
     out.Spill();
   }
@@ -187,34 +197,149 @@ void GameLog(const SeasonSummary& season, const std::vector<std::size_t>& order,
       "<th scope=\"col\">E</th><th scope=\"col\">Record</th></tr></thead>\n<tbody>\n");
   for (std::size_t n = 0; n < order.size() && !out.Failed(); ++n) {
     const GameEntry& game = season.games[order[n]];
-    fmt::format_to(std::back_inserter(out.Buffer()),
-                   "<tr><td data-v=\"{}\"><a href=\"#game-{}\">{}</a></td><td class=\"text\" data-v=\"{}\">{}</td>"
-                   "<td class=\"text\">{}</td><td data-v=\"{}\">{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td>"
-                   "<td>{}</td><td data-v=\"{}\">{}</td></tr>\n",
-                   n, game.record, E(game.number), E(DateKey(game.date)), E(game.date), E(game.opponent),
-                   game.ours - game.theirs, ScoreText(game), game.Outcome(), InningsText(game.milliOuts), game.hits,
-                   game.ours, game.errors, n, records[order[n]]);
+    std::string& b = out.Buffer();
+    b += "<tr><td data-v=\"";
+    Append(b, static_cast<int64_t>(n));
+    b += "\"><a href=\"#game-";
+    Append(b, game.record);
+    b += "\">";
+    AppendHtmlEscaped(b, game.number);
+    b += "</a></td><td class=\"text\" data-v=\"";
+    AppendHtmlEscaped(b, DateKey(game.date));
+    b += "\">";
+    AppendHtmlEscaped(b, game.date);
+    b += "</td><td class=\"text\">";
+    AppendHtmlEscaped(b, game.opponent);
+    b += "</td><td data-v=\"";
+    Append(b, game.ours - game.theirs);
+    b += "\">";
+    b += ScoreText(game);
+    b += "</td><td>";
+    b += game.Outcome();
+    b += "</td><td>";
+    AppendInningsText(b, game.milliOuts);
+    for (const int64_t figure : {game.hits, game.ours, game.errors}) {
+      b += "</td><td>";
+      Append(b, figure);
+    }
+    b += "</td><td data-v=\"";
+    Append(b, static_cast<int64_t>(n));
+    b += "\">";
+    b += records[order[n]];
+    b += "</td></tr>\n";
     out.Spill();
   }
   out.Write("</tbody>\n</table>\n</div>\n</section>\n");
 }
 
+// The caption and headings of a table, made once for every box score.
+std::string TableHead(const TableSource& table) {
+  std::string head = "<caption>" + E(table.title) + "</caption>\n<thead><tr>";
+  for (const ReportColumn& column : table.columns) head += "<th scope=\"col\">" + E(column.heading) + "</th>";
+  return head + "</tr></thead>\n<tbody>\n";
+}
+
+// A box score's table, a row at a time straight into the output (a long season has a line for
+// every record); closing cell tags left out, as HTML allows.
+template <class Row>
+void BoxTable(const std::string& head, const std::string& id, std::size_t rows, Row row, Output& out,
+              const char* classes = "") {
+  std::string& b = out.Buffer();
+  b += "<div class=\"scroll\">\n<table id=\"";
+  b += id;
+  b += "\" class=\"";
+  b += classes;
+  b += "\">\n";
+  b += head;
+  for (std::size_t n = 0; n < rows && !out.Failed(); ++n) {
+    row(out.Buffer(), n);
+    out.Spill();
+  }
+  out.Write("</tbody>\n</table>\n</div>\n");
+}
+
 void BoxScores(const SeasonSummary& season, const std::vector<std::size_t>& order, Output& out) {
   if (order.empty()) return;
   out.Write("<section id=\"box-scores\">\n<h2>Box scores</h2>\n");
+  // Each name made safe once.
+  std::vector<std::string> players, pitchers;
+  for (const PlayerTotals& player : season.players) players.push_back(E(player.name));
+  for (const PitcherLine& line : season.figures.pitchers) pitchers.push_back(E(PitcherLabel(line)));
+  std::vector<std::size_t> lineOrder;
+  const GameEntry& any = season.games[order.front()];
+  const std::string teamHead = TableHead(BoxTeamTable(any)), battingHead = TableHead(BoxBattingTable(season, any)),
+                    pitchingHead = TableHead(BoxPitchingTable(season, any));
   for (const std::size_t i : order) {
     if (out.Failed()) return;
     const GameEntry& game = season.games[i];
-    out.Write(fmt::format("<section class=\"box\" id=\"game-{}\">\n<h3>{}</h3>\n", game.record, E(BoxHeading(game))));
-    const std::string id = fmt::format("game-{}-", game.record);
-    WriteTable(BoxTeamTable(game), id + "team", "team-table", out, true);
-    for (const auto& [table, name] : {std::pair{BoxBattingTable(season, game), "batting"},
-                                      std::pair{BoxPitchingTable(season, game), "pitching"}}) {
-      if (table.rows == 0) {
-        out.Write(fmt::format("<p class=\"none\">No {} records of this game.</p>\n", name));
-      } else {
-        WriteTable(table, id + name, "", out, true);
+    std::string id = "game-";
+    Append(id, game.record);
+    std::string& head = out.Buffer();
+    head += "<section class=\"box\" id=\"";
+    head += id;
+    head += "\">\n<h3>";
+    AppendHtmlEscaped(head, BoxHeading(game));
+    head += "</h3>\n";
+    id += '-';
+    BoxTable(teamHead, id + "team", 1, [&](std::string& b, std::size_t) {
+      b += "<tr><td>Game ";
+      AppendHtmlEscaped(b, game.number);
+      for (const int64_t figure : {game.ours, game.theirs}) {
+        b += "<td>";
+        Append(b, figure);
       }
+      b += "<td>";
+      AppendInningsText(b, game.milliOuts);
+      for (const int64_t figure : {game.atBats, game.hits, game.doubles, game.triples, game.homeRuns, game.runsBattedIn,
+                                   game.walks, game.errors, game.passedBalls, game.hitsGivenUp, game.earnedRunsOpp,
+                                   game.wildPitches}) {
+        b += "<td>";
+        Append(b, figure);
+      }
+      b += '\n';
+    }, out, "team-table");
+    static const std::vector<BoxBatting> kNoBatting;
+    static const std::vector<BoxPitching> kNoPitching;
+    const BoxLines* box = season.BoxOf(game);
+    const std::vector<BoxBatting>& batting = box ? box->batting : kNoBatting;
+    const std::vector<BoxPitching>& pitching = box ? box->pitching : kNoPitching;
+    if (batting.empty()) {
+      out.Write("<p class=\"none\">No batting records of this game.</p>\n");
+    } else {
+      // By name, then position.
+      lineOrder.resize(batting.size());
+      for (std::size_t k = 0; k < lineOrder.size(); ++k) lineOrder[k] = k;
+      std::stable_sort(lineOrder.begin(), lineOrder.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(batting[a].player, batting[a].position) < std::pair(batting[b].player, batting[b].position);
+      });
+      BoxTable(battingHead, id + "batting", batting.size(), [&](std::string& b, std::size_t n) {
+        const BoxBatting& line = batting[lineOrder[n]];
+        b += "<tr><td>";
+        b += players[line.player];
+        b += "<td>";
+        b += PositionAbbreviation(line.position);
+        for (const int32_t figure : line.figures) {
+          b += "<td>";
+          Append(b, figure);
+        }
+        b += '\n';
+      }, out);
+    }
+    if (pitching.empty()) {
+      out.Write("<p class=\"none\">No pitching records of this game.</p>\n");
+    } else {
+      BoxTable(pitchingHead, id + "pitching", pitching.size(), [&](std::string& b, std::size_t n) {
+        const BoxPitching& line = pitching[n];
+        b += "<tr><td>";
+        b += pitchers[static_cast<std::size_t>(line.pitcher - 1)];
+        b += "<td>";
+        AppendInningsText(b, line.figures[0]);
+        for (std::size_t f = 1; f < line.figures.size(); ++f) {
+          b += "<td>";
+          Append(b, line.figures[f]);
+        }
+        b += '\n';
+      }, out);
     }
     const std::string next = NextGameText(game);
     if (!next.empty()) out.Write("<p>" + E(next) + "</p>\n");
@@ -253,7 +378,8 @@ void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, co
 
   out.Write("<section id=\"team-section\">\n<h2>Team</h2>\n");
   WriteTable(SourceOf(TeamTable(season.figures)), "team", "team-table", out);
-  out.Write(ChartSvg(RunsChart(season)));
+  const std::vector<AxisTick> ticks = GameTicks(season);
+  out.Write(ChartSvg(RunsChart(season, ticks)));
   out.Write("</section>\n");
 
   Leaders(season, options, out);
@@ -265,7 +391,7 @@ void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, co
   } else {
     WriteTable(players, "batting-by-player", "sortable", out);
   }
-  out.Write(ChartSvg(AverageChart(season, options.qualifiers)));
+  out.Write(ChartSvg(AverageChart(season, options.qualifiers, ticks)));
   out.Write("</section>\n");
 
   out.Write("<section id=\"positions\">\n<h2>Batting and fielding by position</h2>\n");
@@ -276,7 +402,7 @@ void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, co
   out.Write("<section id=\"pitchers\">\n<h2>Pitching</h2>\n");
   WriteTable(SourceOf(PitchingTable(season.figures)), "pitching", "sortable", out);
   NoGamesParagraph(PitchersWithoutGames(season.figures), out);
-  out.Write(ChartSvg(EraChart(season, options.qualifiers)));
+  out.Write(ChartSvg(EraChart(season, options.qualifiers, ticks)));
   out.Write("</section>\n");
 
   const std::vector<std::size_t> order = season.KeyOrder();

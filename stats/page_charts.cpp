@@ -23,15 +23,6 @@ std::vector<const GameEntry*> ByNumber(const SeasonSummary& season) {
   return games;
 }
 
-// A tick for every game number, labelled with the number and dated with its first game.
-std::vector<AxisTick> GameTicks(const SeasonSummary& season) {
-  std::vector<AxisTick> ticks;
-  for (const GameEntry* game : ByNumber(season))
-    if (ticks.empty() || ticks.back().x != static_cast<double>(game->value))
-      ticks.push_back({static_cast<double>(game->value), fmt::format("{}", game->value), game->date});
-  return ticks;
-}
-
 // The ratio through each game of a course, thinned to what a line can show.
 std::vector<ChartPoint> CoursePoints(const std::vector<CoursePoint>& course, double scale, bool& thinned) {
   std::vector<ChartPoint> points;
@@ -46,12 +37,20 @@ const char* kThinnedNote = "A line of more than 600 games is drawn through 600 o
 
 }  // namespace
 
-Chart RunsChart(const SeasonSummary& season) {
+std::vector<AxisTick> GameTicks(const SeasonSummary& season) {
+  std::vector<AxisTick> ticks;
+  for (const GameEntry* game : ByNumber(season))
+    if (ticks.empty() || ticks.back().x != static_cast<double>(game->value))
+      ticks.push_back({static_cast<double>(game->value), fmt::format_int(game->value).str(), game->date});
+  return ticks;
+}
+
+Chart RunsChart(const SeasonSummary& season, const std::vector<AxisTick>& ticks) {
   Chart chart;
   chart.id = "chart-runs";
   chart.title = "Runs scored and allowed, game by game";
   chart.yTitle = "Runs";
-  chart.ticks = GameTicks(season);
+  chart.ticks = &ticks;
   const std::vector<const GameEntry*> games = ByNumber(season);
   ChartSeries scored{"Scored", {}}, allowed{"Allowed", {}};
   // A long season's zigzag is smoothed: each point the average of the games up to it.
@@ -87,13 +86,13 @@ Chart RunsChart(const SeasonSummary& season) {
   return chart;
 }
 
-Chart AverageChart(const SeasonSummary& season, const Qualifiers& qualifiers) {
+Chart AverageChart(const SeasonSummary& season, const Qualifiers& qualifiers, const std::vector<AxisTick>& ticks) {
   Chart chart;
   chart.id = "chart-average";
   chart.title = "Batting average through the season, qualified players";
   chart.yTitle = "AVG";
   chart.yDecimals = 3;
-  chart.ticks = GameTicks(season);
+  chart.ticks = &ticks;
   chart.empty = fmt::format("No player has {} plate appearances yet", PlateAppearancesNeeded(season, qualifiers));
   bool thinned = false;
   for (const PlayerTotals& player : season.players)
@@ -103,13 +102,13 @@ Chart AverageChart(const SeasonSummary& season, const Qualifiers& qualifiers) {
   return chart;
 }
 
-Chart EraChart(const SeasonSummary& season, const Qualifiers& qualifiers) {
+Chart EraChart(const SeasonSummary& season, const Qualifiers& qualifiers, const std::vector<AxisTick>& ticks) {
   Chart chart;
   chart.id = "chart-era";
   chart.title = "Earned-run average through the season, qualified pitchers";
   chart.yTitle = "ERA";
   chart.yDecimals = 2;
-  chart.ticks = GameTicks(season);
+  chart.ticks = &ticks;
   chart.empty = fmt::format("No pitcher has {} innings yet", InningsText(MilliOutsNeeded(season, qualifiers)));
   bool thinned = false;
   std::vector<double> values;

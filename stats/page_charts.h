@@ -12,8 +12,12 @@ inline constexpr std::size_t kSmoothedFrom = 40;
 // A line is drawn through at most this many of its points.
 inline constexpr std::size_t kMostPoints = 600;
 
-Chart RunsChart(const SeasonSummary& season);
-Chart AverageChart(const SeasonSummary& season, const Qualifiers& qualifiers);
-Chart EraChart(const SeasonSummary& season, const Qualifiers& qualifiers);
+// A tick for every game number, labelled with the number and dated with its first game: what
+// each chart's axis chooses its ticks from.
+std::vector<AxisTick> GameTicks(const SeasonSummary& season);
+
+Chart RunsChart(const SeasonSummary& season, const std::vector<AxisTick>& ticks);
+Chart AverageChart(const SeasonSummary& season, const Qualifiers& qualifiers, const std::vector<AxisTick>& ticks);
+Chart EraChart(const SeasonSummary& season, const Qualifiers& qualifiers, const std::vector<AxisTick>& ticks);
 
 }  // namespace stats

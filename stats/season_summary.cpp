@@ -49,6 +49,20 @@ int32_t Narrow(int64_t n) {
 // The game number as a number: its whole value, 0 when it holds none.
 int64_t GameValue(std::string_view stored) { return Count(ReadFigure(stored).milli); }
 
+// The place of a GameCode of digits and blanks among the 11 × 11 × 11 of them; none for another.
+std::optional<std::size_t> DigitPlace(uint32_t code) {
+  if (code == 0) return std::nullopt;
+  std::size_t place = 0;
+  for (int shift = 16; shift >= 0; shift -= 8) {
+    const unsigned c = (code >> shift) & 0xFF;
+    if (c != ' ' && (c < '0' || c > '9')) return std::nullopt;
+    place = place * 11 + (c == ' ' ? 10 : c - '0');
+  }
+  return place;
+}
+
+constexpr std::size_t kDigitPlaces = 11 * 11 * 11;
+
 // Game numbers along a file in entry order, made to keep rising where they start again from 0
 // after the most the field holds (a pitcher's 99, a player's 999): each such fall adds the
 // field's span.
@@ -127,7 +141,7 @@ class PlayerTally {
       player.positions |= static_cast<uint16_t>(1u << (position - 1));
       const std::string_view number = FieldOf(record, kPlayerFields[GameNumber]);
       const uint32_t code = GameCode(number);
-      if (games_.Insert((static_cast<uint64_t>(id) << 32) | GameCodeOrText(number, code))) ++player.batting.games;
+      if (FirstOf(player, id, number, code)) ++player.batting.games;
       const auto& v = run.Read(record);
       Batting& b = player.batting;
       b.atBats = AddRounded(b.atBats, v[at(GameAtBats)].milli);
@@ -145,7 +159,7 @@ class PlayerTally {
         BoxBatting line{static_cast<uint32_t>(id), static_cast<uint8_t>(position), {}};
         for (int f = GameAtBats; f <= PassedBalls; ++f)
           line.figures[static_cast<std::size_t>(f - GameAtBats)] = Narrow(Count(v[at(f)].milli));
-        summary_.box[code].batting.push_back(line);
+        summary_.BoxFor(code).batting.push_back(line);
       }
     }
   }
@@ -159,20 +173,24 @@ class PlayerTally {
     });
     std::vector<uint32_t> place(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) place[order[i]] = static_cast<uint32_t>(i);
-    for (auto& [code, lines] : summary_.box)
+    summary_.EachBox([&](BoxLines& lines) {
       for (BoxBatting& line : lines.batting) line.player = place[line.player];
+    });
     std::vector<PlayerTotals> sorted;
     sorted.reserve(order.size());
     for (const uint32_t i : order) sorted.push_back(std::move(players_[i]));
-    for (PlayerTotals& player : sorted) Accumulate(player.course);
+    for (PlayerTotals& player : sorted) {
+      Accumulate(player.course);
+      player.numbered = {};
+    }
     return sorted;
   }
 
   // A course of single games made into one through each game, in game order (two records of
   // one game, at two positions, as one point).
   static void Accumulate(std::vector<CoursePoint>& course) {
-    std::stable_sort(course.begin(), course.end(),
-                     [](const CoursePoint& a, const CoursePoint& b) { return a.gameValue < b.gameValue; });
+    auto before = [](const CoursePoint& a, const CoursePoint& b) { return a.gameValue < b.gameValue; };
+    if (!std::is_sorted(course.begin(), course.end(), before)) std::stable_sort(course.begin(), course.end(), before);
     std::vector<CoursePoint> through;
     int64_t part = 0, whole = 0;
     for (const CoursePoint& point : course) {
@@ -188,6 +206,18 @@ class PlayerTally {
   }
 
  private:
+  // True for the first record of a game number of the player. A number of digits and blanks
+  // (each of three places one of eleven) is marked in the player's own table, any other in the
+  // set of them all.
+  bool FirstOf(PlayerTotals& player, std::size_t id, std::string_view number, uint32_t code) {
+    const std::optional<std::size_t> place = DigitPlace(code);
+    if (!place) return games_.Insert((static_cast<uint64_t>(id) << 32) | GameCodeOrText(number, code));
+    if (player.numbered.empty()) player.numbered.assign(kDigitPlaces, false);
+    if (player.numbered[*place]) return false;
+    player.numbered[*place] = true;
+    return true;
+  }
+
   // A game number the codes cannot tell apart from blank (longer than three bytes cannot be
   // in a player record) counts by its bytes.
   static uint64_t GameCodeOrText(std::string_view number, uint32_t code) {
@@ -276,7 +306,7 @@ void AddPitcherFile(int number, const RecordFile& file, const SummaryParts& part
                        {Narrow(outs), Narrow(Count(v[at(HitsGivenUp)].milli)), Narrow(Count(v[at(Walks)].milli)),
                         Narrow(Count(v[at(ExtraBaseHits)].milli)), Narrow(Count(v[at(EarnedRuns)].milli)),
                         Narrow(Count(v[at(WildPitches)].milli))}};
-      summary.box[code].pitching.push_back(line);
+      summary.BoxFor(code).pitching.push_back(line);
     }
   }
   PlayerTally::Accumulate(course);
@@ -316,8 +346,18 @@ std::vector<std::size_t> SeasonSummary::KeyOrder() const {
 
 const BoxLines* SeasonSummary::BoxOf(const GameEntry& game) const {
   if (game.code == 0) return nullptr;
-  const auto it = box.find(game.code);
-  return it == box.end() ? nullptr : &it->second;
+  if (const std::optional<std::size_t> place = DigitPlace(game.code))
+    return *place < numberedBox_.size() ? &numberedBox_[*place] : nullptr;
+  const auto it = otherBox_.find(game.code);
+  return it == otherBox_.end() ? nullptr : &it->second;
+}
+
+BoxLines& SeasonSummary::BoxFor(uint32_t code) {
+  if (const std::optional<std::size_t> place = DigitPlace(code)) {
+    if (numberedBox_.empty()) numberedBox_.resize(kDigitPlaces);
+    return numberedBox_[*place];
+  }
+  return otherBox_[code];
 }
 
 SeasonSummary Summarize(Season& season, const SummaryParts& parts) {

@@ -50,6 +50,9 @@ struct PlayerTotals {
   std::string key;   // what it is matched by
   Batting batting;   // games: the distinct game numbers of the player
   uint16_t positions = 0;             // bit n - 1: played position n
+  // The game numbers of the player's records made of digits and blanks (most are), each one
+  // once; others are counted elsewhere.
+  std::vector<bool> numbered;
   std::vector<CoursePoint> course;    // batting average by game, with the course
 };
 
@@ -83,12 +86,24 @@ struct SeasonSummary {
   std::vector<GameEntry> games;        // in record order
   std::vector<PlayerTotals> players;   // sorted by name
   std::array<std::vector<CoursePoint>, 6> pitcherCourse;  // ERA: 27000 × ER over milli-outs
-  std::unordered_map<uint32_t, BoxLines> box;             // by GameCode
   // The lines of a game's box score; none when no player or pitcher record names it.
   const BoxLines* BoxOf(const GameEntry& game) const;
+  // The lines of the game of a GameCode, made when first asked for.
+  BoxLines& BoxFor(uint32_t code);
+  template <class Each>
+  void EachBox(Each each) {
+    for (BoxLines& lines : numberedBox_) each(lines);
+    for (auto& [code, lines] : otherBox_) each(lines);
+  }
+
   // The record order of the games sorted by key, as the programs' index sorts them (equal
   // keys in record order).
   std::vector<std::size_t> KeyOrder() const;
+
+ private:
+  // By GameCode: those of digits and blanks (most) in a table of their own, the rest by a map.
+  std::vector<BoxLines> numberedBox_;
+  std::unordered_map<uint32_t, BoxLines> otherBox_;
 };
 
 // Each record file is opened once.

@@ -107,7 +107,9 @@ std::string Number(double value, int decimals) {
 std::string Drawing(const Chart& chart, const Layout& layout) {
   const YAxis axis = YAxisOf(chart);
   double low = 1e300, high = -1e300;
-  for (const AxisTick& tick : chart.ticks) {
+  static const std::vector<AxisTick> kNoTicks;
+  const std::vector<AxisTick>& ticks = chart.ticks ? *chart.ticks : kNoTicks;
+  for (const AxisTick& tick : ticks) {
     low = std::min(low, tick.x);
     high = std::max(high, tick.x);
   }
@@ -139,7 +141,7 @@ std::string Drawing(const Chart& chart, const Layout& layout) {
     svg += fmt::format("<line class=\"cap\" x1=\"{}\" y1=\"{:.1f}\" x2=\"{}\" y2=\"{:.1f}\"/>\n", layout.left,
                        y(axis.top), layout.width - layout.right, y(axis.top));
   // The x ticks: game numbers, their dates where a date has room.
-  const std::vector<const AxisTick*> shown = TicksShown(chart.ticks, low, high, layout.mostTicks);
+  const std::vector<const AxisTick*> shown = TicksShown(ticks, low, high, layout.mostTicks);
   double room = plotWidth;
   for (std::size_t i = 1; i < shown.size(); ++i) room = std::min(room, x(shown[i]->x) - x(shown[i - 1]->x));
   const bool dates = room >= kDateRoom;
@@ -192,19 +194,24 @@ std::string Drawing(const Chart& chart, const Layout& layout) {
 
 }  // namespace
 
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;"
+                       : c == '\'' ? "&#39;" : c == '\0' ? " " : nullptr;
+    if (entity == nullptr) continue;
+    out.append(text.substr(plain, i - plain));
+    out += entity;
+    plain = i + 1;
+  }
+  out.append(text.substr(plain));
+}
+
 std::string HtmlEscaped(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      case '\0': out += ' '; break;
-      default: out += c;
-    }
-  }
+  out.reserve(text.size());
+  AppendHtmlEscaped(out, text);
   return out;
 }
 

@@ -6,6 +6,7 @@
 // a phone as on a desktop; the page's style shows one of the two.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stats {
@@ -33,7 +34,7 @@ struct Chart {
   std::string yTitle;
   int yDecimals = 0;  // of the axis labels
   std::vector<ChartSeries> series;
-  std::vector<AxisTick> ticks;  // the x ticks to choose from (every game)
+  const std::vector<AxisTick>* ticks = nullptr;  // the x ticks to choose from (every game), by x
   std::optional<double> cap;    // values above it are drawn at it, marked
   std::string capText;          // what the mark means, for the caption
   std::string note;             // how the lines are drawn (thinned, smoothed), for the caption
@@ -46,6 +47,7 @@ std::string ChartSvg(const Chart& chart);
 
 // Text made safe for HTML content and attribute values.
 std::string HtmlEscaped(const std::string& text);
+void AppendHtmlEscaped(std::string& out, std::string_view text);
 
 // The series with at most `most` points, evenly spread, the first and the last among them.
 std::vector<ChartPoint> Thinned(const std::vector<ChartPoint>& points, std::size_t most);
