@@ -5,7 +5,7 @@
 // (a file put in place durably for --output, a plain file for standard output). The counter
 // x_anchor is the command's time over the anchor's. The report's sections by player, the leaders,
 // the game log and a box score, the players by name, the calendar and the import of a
-// spreadsheet of every game are measured the same way (the import against one read of the CSV
+// spreadsheet of every player record are measured the same way (the import against one read of the CSV
 // it takes plus one durable write of the files it writes).
 //
 // `stats_bench --season-folder DIR` writes the season into DIR and exits, for measuring the
@@ -221,18 +221,19 @@ void BM_Schedule(benchmark::State& state) {
   Timed(state, {"schedule", "--output", out}, out);
 }
 
-// Every game of the season from the CSV export writes into an empty folder: the game file and
-// the season totals.
-void BM_ImportGames(benchmark::State& state) {
-  const std::string csv = TheSeason().root.File("games.csv");
+// Every player record of the season from the CSV export into an empty folder: the twelve
+// position files, 393192 rows. (The season's games cannot be posted: their totals would not fit
+// the season totals, so that an import refuses them as a post would.)
+void BM_ImportPlayers(benchmark::State& state) {
+  const std::string csv = TheSeason().root.File("players.csv");
   const std::string target = TheSeason().root.File("imported");
-  Dralstat({"export", "--raw", "--output", csv, "games"}, TheSeason().root.File("stdout.txt"));
+  Dralstat({"export", "--raw", "--output", csv, "players"}, TheSeason().root.File("stdout.txt"));
   auto empty = [&] {
     fs::remove_all(target);
     fs::create_directories(target);
   };
   auto import = [&] {
-    const std::vector<std::string> all{"dralstat", "import", "--dir", target, "games", csv};
+    const std::vector<std::string> all{"dralstat", "import", "--dir", target, "players", csv};
     std::vector<const char*> argv;
     for (const std::string& a : all) argv.push_back(a.c_str());
     std::ostringstream out, err;
@@ -274,7 +275,7 @@ BENCHMARK(BM_ReportGames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBoxScore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPlayersByName)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Schedule)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportGames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)

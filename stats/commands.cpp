@@ -110,6 +110,7 @@ int ReportCommand(const std::string& folder, const ReportRequest& request, Strea
   if (request.game) {
     parts.games = true;
     parts.players = true;
+    parts.files = true;
     const uint32_t code = GameCode(GameKey(*request.game));
     if (code != 0) parts.boxOf = code;
   }

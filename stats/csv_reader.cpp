@@ -1,6 +1,5 @@
 #include "stats/csv_reader.h"
 
-#include <csv.h>
 #include <fmt/format.h>
 
 namespace stats {
@@ -10,56 +9,69 @@ namespace {
 // The parser's state between rows (libcsv's ROW_NOT_BEGUN).
 constexpr int kRowNotBegun = 0;
 
-struct Reading {
-  std::vector<CsvRow>& rows;
-  CsvRow row;
-  int rowLine = 1;  // the line the row being read began on
-};
-
-void Field(void* bytes, std::size_t length, void* data) {
-  Reading& reading = *static_cast<Reading*>(data);
-  if (reading.row.fields.empty()) reading.row.line = reading.rowLine;
-  reading.row.fields.emplace_back(static_cast<const char*>(bytes), length);
+void OnField(void* bytes, std::size_t length, void* reader) {
+  static_cast<CsvReader*>(reader)->Field(static_cast<const char*>(bytes), length);
 }
 
-void RowEnd(int, void* data) {
-  Reading& reading = *static_cast<Reading*>(data);
-  if (reading.row.fields.empty()) reading.row.line = reading.rowLine;
-  reading.rows.push_back(std::move(reading.row));
-  reading.row = CsvRow{};
-}
+void OnRowEnd(int, void* reader) { static_cast<CsvReader*>(reader)->RowEnd(); }
 
 int NoSpaces(unsigned char) { return 0; }
 
 }  // namespace
 
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT_FINI) != 0) {
-    error = "out of memory";
-    return false;
-  }
+CsvReader::CsvReader(std::function<void(const CsvRow&)> each) : each_(std::move(each)) {
+  csv_init(&parser_, CSV_STRICT_FINI);
   // A blank is part of a field, as the programs' texts keep theirs.
-  csv_set_space_func(&parser, NoSpaces);
-  Reading reading{rows, {}, 1};
-  bool read = true;
-  // Line by line, so that each row knows the line it begins on.
-  int line = 1;
-  for (std::size_t at = 0; at < text.size() && read; ++line) {
-    const std::size_t end = text.find('\n', at);
-    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (parser.pstate == kRowNotBegun) reading.rowLine = line;
-    read = csv_parse(&parser, text.data() + at, next - at, Field, RowEnd, &reading) == next - at;
-    at = next;
+  csv_set_space_func(&parser_, NoSpaces);
+}
+
+CsvReader::~CsvReader() { csv_free(&parser_); }
+
+void CsvReader::Field(const char* bytes, std::size_t length) {
+  if (fields_ == 0) row_.line = rowLine_;
+  if (fields_ == row_.fields.size()) row_.fields.emplace_back();
+  row_.fields[fields_++].assign(bytes, length);
+}
+
+void CsvReader::RowEnd() {
+  if (fields_ == 0) row_.line = rowLine_;
+  row_.fields.resize(fields_);
+  each_(row_);
+  fields_ = 0;
+}
+
+std::string CsvReader::Error() const {
+  return csv_error(const_cast<csv_parser*>(&parser_)) == CSV_EPARSE
+             ? fmt::format("line {}: a quoted field is not closed", rowLine_)
+             : csv_strerror(csv_error(const_cast<csv_parser*>(&parser_)));
+}
+
+bool CsvReader::Feed(std::string_view bytes, std::string& error) {
+  if (!started_ && !bytes.empty()) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    started_ = true;
   }
-  if (!read || csv_fini(&parser, Field, RowEnd, &reading) != 0) {
-    error = csv_error(&parser) == CSV_EPARSE ? fmt::format("line {}: a quoted field is not closed", reading.rowLine)
-                                              : csv_strerror(csv_error(&parser));
-    csv_free(&parser);
+  // A line at a time, so that each row knows the line it begins on.
+  while (!bytes.empty()) {
+    if (lineStart_ && parser_.pstate == kRowNotBegun) rowLine_ = line_;
+    const std::size_t end = bytes.find('\n');
+    const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (csv_parse(&parser_, bytes.data(), length, OnField, OnRowEnd, this) != length) {
+      error = Error();
+      return false;
+    }
+    lineStart_ = end != std::string_view::npos;
+    if (lineStart_) ++line_;
+    bytes.remove_prefix(length);
+  }
+  return true;
+}
+
+bool CsvReader::Finish(std::string& error) {
+  if (csv_fini(&parser_, OnField, OnRowEnd, this) != 0) {
+    error = Error();
     return false;
   }
-  csv_free(&parser);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -54,10 +55,12 @@ std::string_view Unmarked(std::string_view cell) {
   return cell;
 }
 
-// UTF-8 back to code page 437; U+0000 (kept by --raw) back to a zero byte. Empty, with why in
-// error, for a text that has no form there.
-console::Bytes Cp437(std::string_view utf8, std::string& error) {
-  console::Bytes bytes;
+// UTF-8 back to code page 437; U+0000 (kept by --raw) back to a zero byte. A text of ASCII
+// alone is itself; another is formed in scratch. Empty, with why in error, for a text that has
+// no form there.
+std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string& error) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return utf8;
+  scratch.clear();
   for (std::size_t i = 0; i < utf8.size();) {
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
     const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
@@ -69,7 +72,7 @@ console::Bytes Cp437(std::string_view utf8, std::string& error) {
     for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
     i += static_cast<std::size_t>(length);
     if (code < 0x80) {
-      bytes += static_cast<char>(code);
+      scratch += static_cast<char>(code);
       continue;
     }
     const std::optional<unsigned char> byte = console::UnicodeToCp437(code);
@@ -77,9 +80,14 @@ console::Bytes Cp437(std::string_view utf8, std::string& error) {
       error = fmt::format("U+{:04X} has no form in the files' code page", static_cast<unsigned>(code));
       return "";
     }
-    bytes += static_cast<char>(*byte);
+    scratch += static_cast<char>(*byte);
   }
-  return bytes;
+  return scratch;
+}
+
+console::Bytes Cp437(std::string_view utf8, std::string& error) {
+  std::string scratch;
+  return console::Bytes(Cp437(utf8, scratch, error));
 }
 
 // A number's text made to fit a field: "0.35" as ".35", innings "7.0" as "7".
@@ -98,11 +106,10 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Plural(std::size_t n, const char* what) { return fmt::format("{} {}{}", n, what, n == 1 ? "" : "s"); }
 
-// The rows of a CSV file with the column of each name.
+// A CSV file's header: the column of each name.
 struct Sheet {
   std::string name;  // for messages
   std::vector<std::string> header;
-  std::vector<CsvRow> rows;
   int Column(const std::string& column) const {
     for (std::size_t c = 0; c < header.size(); ++c)
       if (header[c] == column) return static_cast<int>(c);
@@ -110,18 +117,27 @@ struct Sheet {
   }
 };
 
-Sheet ReadSheet(const std::string& path, const std::string& shown) {
+// Reads the file a piece at a time: the header to header, then every row to row as it is read.
+void ReadRows(const std::string& path, const std::string& shown, const std::function<void(const Sheet&)>& header,
+              const std::function<void(const CsvRow&)>& row) {
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
-  std::ostringstream all;
-  all << in.rdbuf();
+  Sheet sheet{shown, {}};
+  bool headed = false;
+  CsvReader reader([&](const CsvRow& r) {
+    if (headed) return row(r);
+    sheet.header = r.fields;
+    headed = true;
+    header(sheet);
+  });
   std::string error;
-  std::vector<CsvRow> rows;
-  if (!ReadCsv(all.str(), rows, error)) Fail(shown + ": " + error);
-  if (rows.empty()) Fail(shown + ": no header row");
-  Sheet sheet{shown, rows.front().fields, {}};
-  sheet.rows.assign(rows.begin() + 1, rows.end());
-  return sheet;
+  std::vector<char> chunk(1 << 20);
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())), error)) Fail(shown + ": " + error);
+  }
+  if (!reader.Finish(error)) Fail(shown + ": " + error);
+  if (!headed) Fail(shown + ": no header row");
 }
 
 // The rows refused, each with its line and why: the import is all or nothing.
@@ -180,7 +196,8 @@ const FormShape& PitcherShape() {
 // none) and checked as the entry form checks it.
 class RecordReader {
  public:
-  RecordReader(const Sheet& sheet, const FormShape& shape) : sheet_(sheet), shape_(shape), blank_(shape.layout) {
+  RecordReader(const Sheet& sheet, const FormShape& shape)
+      : sheet_(sheet), shape_(shape), blank_(shape.layout), record_(shape.layout) {
     for (std::size_t f = 0; f < shape.layout.fields.size(); ++f) {
       const int field = static_cast<int>(f);
       blank_.Set(field, field == shape.reserved ? console::Bytes(static_cast<std::size_t>(blank_.Width(field)), '\0') : "");
@@ -197,33 +214,38 @@ class RecordReader {
     if (!keyed_) Fail(fmt::format("{}: no column {}, the game number", sheet.name, shape.layout.fields[static_cast<std::size_t>(shape.key)].name));
   }
 
-  // The record of a row, or none with the reasons in reasons.
-  std::optional<kit::FixedRecord> Record(const CsvRow& row, std::vector<std::string>& reasons) const {
+  // The record of a row (valid until the next), or none with the reasons in reasons.
+  const kit::FixedRecord* Record(const CsvRow& row, std::vector<std::string>& reasons) {
     if (row.fields.size() != sheet_.header.size()) {
       reasons.push_back(fmt::format("{} fields under a header of {}", row.fields.size(), sheet_.header.size()));
-      return std::nullopt;
+      return nullptr;
     }
-    kit::FixedRecord record = blank_;
+    record_.bytes = blank_.bytes;
     for (std::size_t c = 0; c < fields_.size(); ++c) {
       const int field = fields_[c];
-      if (field >= 0) Take(record, field, sheet_.header[c], Unmarked(row.fields[c]), reasons);
+      if (field >= 0) Take(record_, field, sheet_.header[c], Unmarked(row.fields[c]), reasons);
     }
-    if (!reasons.empty()) return std::nullopt;
-    return record;
+    return reasons.empty() ? &record_ : nullptr;
   }
 
  private:
   void Take(kit::FixedRecord& record, int field, const std::string& column, std::string_view given,
-            std::vector<std::string>& reasons) const {
+            std::vector<std::string>& reasons) {
     const std::size_t width = static_cast<std::size_t>(record.Width(field));
     const bool figure = field >= shape_.firstFigure && field <= shape_.lastFigure;
-    std::string cell(given);
-    if (figure) cell = Fitted(cell, width, field == shape_.innings);
-    if (field == shape_.key)
-      for (char& c : cell) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    std::string_view cell = given;
+    if (figure && (given.starts_with("0.") || given.starts_with("-0.") || (field == shape_.innings && given.ends_with(".0")))) {
+      fitted_ = Fitted(std::string(given), width, field == shape_.innings);
+      cell = fitted_;
+    }
+    if (field == shape_.key && std::any_of(cell.begin(), cell.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      upper_.assign(cell);
+      for (char& c : upper_) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      cell = upper_;
+    }
     auto refuse = [&](const std::string& why) { reasons.push_back(fmt::format("{}: \"{}\" {}", column, std::string(given), why)); };
     std::string error;
-    const console::Bytes bytes = Cp437(cell, error);
+    const std::string_view bytes = Cp437(cell, scratch_, error);
     if (!error.empty()) return refuse(error);
     // A zero byte is a field never typed into (kept by --raw); no other control character can be typed.
     if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 32; }))
@@ -251,9 +273,10 @@ class RecordReader {
 
   const Sheet& sheet_;
   const FormShape& shape_;
-  kit::FixedRecord blank_;
+  kit::FixedRecord blank_, record_;
   std::vector<int> fields_;  // the field of each column; -1 for a column passed over
   bool keyed_ = false;
+  std::string fitted_, upper_, scratch_;
 };
 
 // A whole number from 1 to most in the named column of a row; none with the reason.
@@ -350,90 +373,166 @@ team::TeamTotals TotalsBefore(Folder& folder) {
   return *totals;
 }
 
-void Games(const Sheet& sheet, Writes& writes) {
-  using namespace team;
-  RecordWrite& file = writes.File(kGameFileName, kGameRecordLength, sheet.name);
-  if (!writes.totals) writes.totals = TotalsBefore(writes.folder);
-  const RecordReader reader(sheet, GameShape());
-  for (const CsvRow& row : sheet.rows) {
-    std::vector<std::string> reasons;
-    const std::optional<kit::FixedRecord> record = reader.Record(row, reasons);
-    if (!record) {
-      writes.refused.Add(sheet, row, reasons);
-      continue;
-    }
-    // Added into the season totals as a post adds it.
-    const TotalsUpdate update = AddGameToTotals(*writes.totals, GameRecord(record->bytes));
-    if (update.outcome != TotalsOutcome::Fits) {
-      writes.refused.Add(sheet, row,
-                         {update.outcome == TotalsOutcome::GameNumberOutOfRange ? "game number too large for the season totals"
-                                                                                : "this game would overflow the season totals"});
-      continue;
-    }
-    writes.totals = update.totals;
-    file.added += record->bytes;
+// What takes the rows of one kind of sheet, one at a time.
+class RowTaker {
+ public:
+  virtual ~RowTaker() = default;
+  virtual void Row(const CsvRow& row) = 0;
+  virtual void End() {}
+};
+
+class GameRows : public RowTaker {
+ public:
+  GameRows(const Sheet& sheet, Writes& writes)
+      : sheet_(sheet), writes_(writes), reader_(sheet, GameShape()),
+        file_(writes.File(team::kGameFileName, team::kGameRecordLength, sheet.name)) {
+    if (!writes.totals) writes.totals = TotalsBefore(writes.folder);
   }
-}
+  void Row(const CsvRow& row) override {
+    using namespace team;
+    std::vector<std::string> reasons;
+    const kit::FixedRecord* record = reader_.Record(row, reasons);
+    if (!record) return writes_.refused.Add(sheet_, row, reasons);
+    // Added into the season totals as a post adds it.
+    const TotalsUpdate update = AddGameToTotals(*writes_.totals, GameRecord(record->bytes));
+    if (update.outcome != TotalsOutcome::Fits)
+      return writes_.refused.Add(sheet_, row,
+                                 {update.outcome == TotalsOutcome::GameNumberOutOfRange ? "game number too large for the season totals"
+                                                                                        : "this game would overflow the season totals"});
+    writes_.totals = update.totals;
+    file_.added += record->bytes;
+  }
+
+ private:
+  const Sheet& sheet_;
+  Writes& writes_;
+  RecordReader reader_;
+  RecordWrite& file_;
+};
+
+// The running totals of a record carried from the file's latest record (none: blank) and
+// brought up to date as a post does; false when they would not fit.
+using Post = std::function<bool(kit::FixedRecord& record, int number, std::optional<std::string_view> latest)>;
 
 // The rows of a sheet of player or pitcher records, each to the file of its number: the one
 // asked for, or that of the number column.
-template <class Post>
-void RunningRecords(const Sheet& sheet, Writes& writes, const FormShape& shape, const std::string& numberColumn, int most,
-                    int only, const std::function<std::string(int)>& fileOf, int length, Post post) {
-  const RecordReader reader(sheet, shape);
-  const bool numbered = sheet.Column(numberColumn) >= 0;
-  if (only == 0 && !numbered)
-    Fail(fmt::format("{}: no column {}; say which file the rows go to with --{}", sheet.name, numberColumn,
-                     numberColumn == "position" ? "position N" : "pitcher N"));
-  for (const CsvRow& row : sheet.rows) {
-    std::vector<std::string> reasons;
-    std::optional<int> number = only;
-    if (numbered) {
-      const std::optional<int> given = Numbered(sheet, row, numberColumn, most, reasons);
-      // Asked for one, the rows of the others are passed over.
-      if (only != 0 && given && *given != only) continue;
-      if (only == 0) number = given;
-    }
-    std::optional<kit::FixedRecord> record = reader.Record(row, reasons);
-    if (!record || !number || !reasons.empty()) {
-      writes.refused.Add(sheet, row, reasons);
-      continue;
-    }
-    RecordWrite& file = writes.File(fileOf(*number), length, sheet.name);
-    // The running totals carried from the file's latest record and brought up to date, as a
-    // post does.
-    if (!post(*record, *number, Writes::Latest(file))) {
-      writes.refused.Add(sheet, row, {"the running totals would not fit their fields"});
-      continue;
-    }
-    file.added += record->bytes;
+class RunningRows : public RowTaker {
+ public:
+  RunningRows(const Sheet& sheet, Writes& writes, const FormShape& shape, std::string numberColumn, int most, int only,
+              std::function<std::string(int)> fileOf, int length, Post post,
+              std::function<void(kit::FixedRecord&, int)> prepare = {})
+      : sheet_(sheet), writes_(writes), reader_(sheet, shape), numberColumn_(std::move(numberColumn)), most_(most),
+        only_(only), fileOf_(std::move(fileOf)), length_(length), post_(std::move(post)), prepare_(std::move(prepare)),
+        record_(shape.layout),
+        figures_(FiguresOf(shape)), computed_(ComputedOf(shape)) {
+    numbered_ = sheet.Column(numberColumn_) >= 0;
+    if (only == 0 && !numbered_)
+      Fail(fmt::format("{}: no column {}; say which file the rows go to with --{}", sheet.name, numberColumn_,
+                       numberColumn_ == "position" ? "position N" : "pitcher N"));
   }
-}
+  void Row(const CsvRow& row) override {
+    std::vector<std::string> reasons;
+    std::optional<int> number = only_;
+    if (numbered_) {
+      const std::optional<int> given = Numbered(sheet_, row, numberColumn_, most_, reasons);
+      // Asked for one, the rows of the others are passed over.
+      if (only_ != 0 && given && *given != only_) return;
+      if (only_ == 0) number = given;
+    }
+    const kit::FixedRecord* read = reader_.Record(row, reasons);
+    if (!read || !number || !reasons.empty()) return writes_.refused.Add(sheet_, row, reasons);
+    record_.bytes = read->bytes;
+    if (prepare_) prepare_(record_, *number);
+    if (*number != lastNumber_) {
+      file_ = &writes_.File(fileOf_(*number), length_, sheet_.name);
+      lastNumber_ = *number;
+    }
+    if (!Posted(*number)) return writes_.refused.Add(sheet_, row, {"the running totals would not fit their fields"});
+    file_->added += record_.bytes;
+  }
 
-void Players(const Sheet& sheet, const ImportRequest& request, Writes& writes) {
+ private:
+  const Sheet& sheet_;
+  Writes& writes_;
+  RecordReader reader_;
+  std::string numberColumn_;
+  int most_, only_;
+  std::function<std::string(int)> fileOf_;
+  int length_;
+  Post post_;
+  std::function<void(kit::FixedRecord&, int)> prepare_;  // what the form fills in itself
+  // The post of record_ to the file of number. What a post gives depends on the totals it
+  // carries and the game's figures alone: a record that carries what the one before carried and
+  // has its figures (as long files do, game after game) comes out as it did.
+  bool Posted(int number) {
+    const std::optional<std::string_view> latest = Writes::Latest(*file_);
+    const std::string_view figures = std::string_view(record_.bytes).substr(figures_.offset, figures_.length);
+    const std::string_view carried = latest ? latest->substr(computed_.offset, computed_.length) : std::string_view();
+    if (memo_ && number == memoNumber_ && figures == memoFigures_ && carried == memoCarried_ && latest.has_value() == memoLatest_) {
+      record_.bytes.replace(computed_.offset, computed_.length, memoComputed_);
+      return true;
+    }
+    memoNumber_ = number;
+    memoFigures_.assign(figures);
+    memoCarried_.assign(carried);
+    memoLatest_ = latest.has_value();
+    memo_ = post_(record_, number, latest);
+    if (memo_) memoComputed_.assign(std::string_view(record_.bytes).substr(computed_.offset, computed_.length));
+    return memo_;
+  }
+
+  struct Part {
+    std::size_t offset, length;
+  };
+  static Part FiguresOf(const FormShape& shape) {
+    const kit::FieldLayout &first = shape.layout.fields[static_cast<std::size_t>(shape.firstFigure)],
+                           &last = shape.layout.fields[static_cast<std::size_t>(shape.lastFigure)];
+    return {static_cast<std::size_t>(first.offset), static_cast<std::size_t>(last.offset + last.width - first.offset)};
+  }
+  static Part ComputedOf(const FormShape& shape) {
+    const kit::FieldLayout &first = shape.layout.fields[static_cast<std::size_t>(shape.firstComputed)],
+                           &last = shape.layout.fields[static_cast<std::size_t>(shape.lastComputed)];
+    return {static_cast<std::size_t>(first.offset), static_cast<std::size_t>(last.offset + last.width - first.offset)};
+  }
+
+  bool numbered_ = false;
+  int lastNumber_ = 0;
+  RecordWrite* file_ = nullptr;
+  kit::FixedRecord record_;
+  Part figures_, computed_;
+  bool memo_ = false, memoLatest_ = false;
+  int memoNumber_ = 0;
+  std::string memoFigures_, memoCarried_, memoComputed_;
+};
+
+std::unique_ptr<RowTaker> PlayerRows(const Sheet& sheet, const ImportRequest& request, Writes& writes) {
   using namespace player;
-  RunningRecords(
+  return std::make_unique<RunningRows>(
       sheet, writes, PlayerShape(), "position", kPositionCount, request.position,
       [](int n) { return std::string(PositionNumbered(n).fileName); }, kPlayerRecordLength,
-      [&](kit::FixedRecord& given, int position, std::optional<std::string_view> latest) {
+      [](kit::FixedRecord& given, int, std::optional<std::string_view> latest) {
         PlayerRecord record(given.bytes);
-        if (Trimmed(record.Get(PositionPlayed)).empty()) record.Set(PositionPlayed, PositionNumbered(position).recordName);
         if (latest) {
-          const PlayerRecord before{console::Bytes(*latest)};
-          for (int f = TotalAtBats; f <= TotalPassedBalls; ++f) record.Set(f, before.Get(f));
+          const std::size_t from = static_cast<std::size_t>(kPlayerFields[TotalAtBats].offset);
+          const std::size_t length = static_cast<std::size_t>(kPlayerFields[TotalPassedBalls].offset + 3) - from;
+          record.bytes.replace(from, length, latest->substr(from, length));
         }
         if (!UpdateTotals(record)) return false;
         given.bytes = record.bytes;
         return true;
+      },
+      // The position's name, as the form writes it, where the sheet has none.
+      [](kit::FixedRecord& record, int position) {
+        if (Trimmed(record.View(PositionPlayed)).empty()) record.Set(PositionPlayed, PositionNumbered(position).recordName);
       });
 }
 
-void Pitchers(const Sheet& sheet, const ImportRequest& request, Writes& writes) {
+std::unique_ptr<RowTaker> PitcherRows(const Sheet& sheet, const ImportRequest& request, Writes& writes) {
   using namespace pitcher;
-  RunningRecords(
+  return std::make_unique<RunningRows>(
       sheet, writes, PitcherShape(), "pitcherNumber", kPitcherCount, request.pitcher,
       [](int n) { return std::string(PitcherFileName(n)); }, kPitcherRecordLength,
-      [&](kit::FixedRecord& given, int, std::optional<std::string_view> latest) {
+      [](kit::FixedRecord& given, int, std::optional<std::string_view> latest) {
         PitcherGameRecord record;
         record.bytes = given.bytes;
         if (latest) {
@@ -447,65 +546,96 @@ void Pitchers(const Sheet& sheet, const ImportRequest& request, Writes& writes) 
       });
 }
 
-void Names(const Sheet& sheet, Writes& writes) {
-  std::vector<console::Bytes> names(pitcher::kPitcherCount);
-  const int column = sheet.Column("name");
-  if (column < 0) Fail(sheet.name + ": no column name");
-  for (const CsvRow& row : sheet.rows) {
+class NameRows : public RowTaker {
+ public:
+  NameRows(const Sheet& sheet, Writes& writes) : sheet_(sheet), writes_(writes), names_(pitcher::kPitcherCount) {
+    column_ = sheet.Column("name");
+    if (column_ < 0) Fail(sheet.name + ": no column name");
+  }
+  void Row(const CsvRow& row) override {
     std::vector<std::string> reasons;
-    const std::optional<int> p = Numbered(sheet, row, "pitcherNumber", pitcher::kPitcherCount, reasons);
+    const std::optional<int> p = Numbered(sheet_, row, "pitcherNumber", pitcher::kPitcherCount, reasons);
     std::string error;
-    const console::Bytes name =
-        static_cast<std::size_t>(column) < row.fields.size() ? Cp437(Unmarked(row.fields[static_cast<std::size_t>(column)]), error) : "";
+    const console::Bytes name = static_cast<std::size_t>(column_) < row.fields.size()
+                                    ? Cp437(Unmarked(row.fields[static_cast<std::size_t>(column_)]), error)
+                                    : "";
     if (!error.empty()) reasons.push_back("name: " + error);
-    if (!p || !reasons.empty()) {
-      writes.refused.Add(sheet, row, reasons);
-      continue;
-    }
-    names[static_cast<std::size_t>(*p - 1)] = name;
+    if (!p || !reasons.empty()) return writes_.refused.Add(sheet_, row, reasons);
+    names_[static_cast<std::size_t>(*p - 1)] = name;
   }
-  writes.names = names;
-}
+  void End() override { writes_.names = names_; }
 
-void TeamTotals(const Sheet& sheet, Writes& writes) {
-  if (sheet.rows.size() != 1) Fail(fmt::format("{}: {} rows; the totals are one", sheet.name, sheet.rows.size()));
-  const CsvRow& row = sheet.rows[0];
-  team::TeamTotals totals;
-  std::vector<std::string> reasons;
-  for (int f = 0; f < team::kTotalFieldCount; ++f) {
-    const std::string column = team::kTotalFieldNames[f];
-    const int c = sheet.Column(column);
-    if (c < 0) Fail(sheet.name + ": no column " + column);
-    if (static_cast<std::size_t>(c) >= row.fields.size()) continue;
-    const std::string cell(Unmarked(row.fields[static_cast<std::size_t>(c)]));
-    if (f == team::LastGameDate) {
-      std::string error;
-      totals.lastGameDate = Cp437(cell, error);
-      if (!error.empty()) reasons.push_back(column + ": " + error);
-      continue;
+ private:
+  const Sheet& sheet_;
+  Writes& writes_;
+  std::vector<console::Bytes> names_;
+  int column_;
+};
+
+class TotalsRows : public RowTaker {
+ public:
+  TotalsRows(const Sheet& sheet, Writes& writes) : sheet_(sheet), writes_(writes) {}
+  void Row(const CsvRow& row) override {
+    if (++rows_ > 1) return;
+    team::TeamTotals totals;
+    std::vector<std::string> reasons;
+    if (row.fields.size() != sheet_.header.size())
+      reasons.push_back(fmt::format("{} fields under a header of {}", row.fields.size(), sheet_.header.size()));
+    for (int f = 0; f < team::kTotalFieldCount; ++f) {
+      const std::string column = team::kTotalFieldNames[f];
+      const int c = sheet_.Column(column);
+      if (c < 0) Fail(sheet_.name + ": no column " + column);
+      if (static_cast<std::size_t>(c) >= row.fields.size()) continue;
+      const std::string cell(Unmarked(row.fields[static_cast<std::size_t>(c)]));
+      if (f == team::LastGameDate) {
+        std::string error;
+        totals.lastGameDate = Cp437(cell, error);
+        if (!error.empty()) reasons.push_back(column + ": " + error);
+        continue;
+      }
+      const FigureValue value = ReadFigure(cell);
+      if (!value.number || !value.Whole() || value.milli < -32768000 || value.milli > 32767000)
+        reasons.push_back(fmt::format("{}: \"{}\" is not a whole number of the totals' range", column, cell));
+      else
+        totals.numbers[static_cast<std::size_t>(f)] = static_cast<int16_t>(value.milli / 1000);
     }
-    const FigureValue value = ReadFigure(cell);
-    if (!value.number || !value.Whole() || value.milli < -32768000 || value.milli > 32767000)
-      reasons.push_back(fmt::format("{}: \"{}\" is not a whole number of the totals' range", column, cell));
-    else
-      totals.numbers[static_cast<std::size_t>(f)] = static_cast<int16_t>(value.milli / 1000);
+    if (!reasons.empty()) writes_.refused.Add(sheet_, row, reasons);
+    writes_.totals = totals;
+    writes_.totalsFromSheet = true;
   }
-  if (row.fields.size() != sheet.header.size())
-    reasons.insert(reasons.begin(), fmt::format("{} fields under a header of {}", row.fields.size(), sheet.header.size()));
-  if (!reasons.empty()) writes.refused.Add(sheet, row, reasons);
-  writes.totals = totals;
-  writes.totalsFromSheet = true;
-}
+  void End() override {
+    if (rows_ != 1) Fail(fmt::format("{}: {} rows; the totals are one", sheet_.name, rows_));
+  }
 
-void Take(Kind kind, const Sheet& sheet, const ImportRequest& request, Writes& writes) {
+ private:
+  const Sheet& sheet_;
+  Writes& writes_;
+  std::size_t rows_ = 0;
+};
+
+std::unique_ptr<RowTaker> TakerOf(Kind kind, const Sheet& sheet, const ImportRequest& request, Writes& writes) {
   switch (kind) {
-    case Kind::Games: Games(sheet, writes); break;
-    case Kind::TeamTotals: TeamTotals(sheet, writes); break;
-    case Kind::Players: Players(sheet, request, writes); break;
-    case Kind::Pitchers: Pitchers(sheet, request, writes); break;
-    case Kind::Names: Names(sheet, writes); break;
-    case Kind::PlayersByName: Fail("the batting by player is made from the records and cannot be imported");
+    case Kind::Games: return std::make_unique<GameRows>(sheet, writes);
+    case Kind::TeamTotals: return std::make_unique<TotalsRows>(sheet, writes);
+    case Kind::Players: return PlayerRows(sheet, request, writes);
+    case Kind::Pitchers: return PitcherRows(sheet, request, writes);
+    case Kind::Names: return std::make_unique<NameRows>(sheet, writes);
+    case Kind::PlayersByName: break;
   }
+  Fail("the batting by player is made from the records and cannot be imported");
+}
+
+void Take(Kind kind, const std::string& path, const ImportRequest& request, Writes& writes) {
+  Sheet header;
+  std::unique_ptr<RowTaker> taker;
+  ReadRows(
+      path, path,
+      [&](const Sheet& sheet) {
+        header = sheet;
+        taker = TakerOf(kind, header, request, writes);
+      },
+      [&](const CsvRow& row) { taker->Row(row); });
+  taker->End();
 }
 
 bool Exists(const std::string& path) {
@@ -589,7 +719,7 @@ int ImportCommand(const std::string& folderPath, const ImportRequest& request, S
         for (int p = 1; p <= pitcher::kPitcherCount; ++p)
           if (request.pitcher == 0 || request.pitcher == p) lock(pitcher::PitcherFileName(p));
     }
-    for (const auto& [k, path] : sheets) Take(k, ReadSheet(path, path), request, writes);
+    for (const auto& [k, path] : sheets) Take(k, path, request, writes);
 
     if (!writes.refused.lines.empty()) {
       for (const std::string& line : writes.refused.lines) streams.err << "dralstat: import: " << line << '\n';

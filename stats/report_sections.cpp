@@ -42,10 +42,11 @@ void Pitchers(const SeasonSummary& season, const ReportOptions&, std::size_t wid
   WithNoGamesLine(PitchingTable(season.figures), PitchersWithoutGames(season.figures), width, sink);
 }
 
-SummaryParts Parts(bool games, bool players) {
+SummaryParts Parts(bool games, bool players, bool files = true) {
   SummaryParts parts;
   parts.games = games;
   parts.players = players;
+  parts.files = files;
   return parts;
 }
 
@@ -55,7 +56,7 @@ const std::array<ReportSection, 6> kSections = {{
     {"players", "Batting by player", Parts(false, true), Players},
     {"pitchers", "Pitching", Parts(false, false), Pitchers},
     {"leaders", "Leaders", Parts(false, true), LeaderLines},
-    {"games", "Game log", Parts(true, false), GameLogLines},
+    {"games", "Game log", Parts(true, false, false), GameLogLines},
 }};
 
 }  // namespace
@@ -70,7 +71,9 @@ const ReportSection* FindSection(std::string_view key) {
 
 SummaryParts NeedsOf(std::span<const ReportSection* const> sections) {
   SummaryParts parts;
+  parts.files = false;
   for (const ReportSection* section : sections) {
+    parts.files = parts.files || section->needs.files;
     parts.games = parts.games || section->needs.games;
     parts.players = parts.players || section->needs.players;
     parts.course = parts.course || section->needs.course;

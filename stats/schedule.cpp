@@ -132,6 +132,7 @@ int ScheduleCommand(const std::string& folder, const std::string& output, Stream
   Season season = LoadWithWarnings(folder, streams.err);
   SummaryParts parts;
   parts.games = true;
+  parts.files = false;
   const SeasonSummary summary = Summarize(season, parts);
   std::vector<std::string> warnings;
   const std::vector<ComingGame> games = ComingGames(summary, warnings);

@@ -115,6 +115,7 @@ SeasonFigures FiguresOf(Season& season, bool course, const FileReaders& also) {
     AddGames(figures, season.games, course);
     if (also.games) also.games(season.games);
   }
+  if (also.gamesOnly) return figures;
   for (int p = 1; p <= player::kPositionCount; ++p) {
     RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
     const OpenFile open(season, file);

@@ -73,6 +73,7 @@ struct FileReaders {
   std::function<void(const RecordFile&)> games;
   std::function<void(int position, const RecordFile&)> position;
   std::function<void(int pitcher, const RecordFile&)> pitcher;
+  bool gamesOnly = false;  // the game file alone: no positions or pitchers
 };
 
 // course: also the figures game by game, for the charts.

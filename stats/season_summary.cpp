@@ -369,6 +369,7 @@ SeasonSummary Summarize(Season& season, const SummaryParts& parts) {
   if (players) readers.position = [&](int position, const RecordFile& file) { tally.Add(position, file); };
   if (parts.course || parts.box || parts.boxOf)
     readers.pitcher = [&](int number, const RecordFile& file) { AddPitcherFile(number, file, parts, summary); };
+  readers.gamesOnly = !parts.files && !players && !parts.course;
   summary.figures = FiguresOf(season, false, readers);
   if (players) summary.players = tally.Finish();
   return summary;

@@ -75,6 +75,7 @@ struct BoxLines {
 
 struct SummaryParts {
   bool games = false;    // the game entries
+  bool files = true;     // false: the game file alone (no positions or pitchers in the figures)
   bool players = false;  // the players by name
   bool course = false;   // the courses game by game, for the charts
   bool box = false;      // the box-score lines of every game

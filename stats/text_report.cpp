@@ -25,6 +25,12 @@ std::string Cut(std::string_view text, std::size_t width) {
   return out + std::string(width - std::min(width, Characters(out)), ' ');
 }
 
+void RightAligned(std::string& out, const std::string& text, std::size_t width) {
+  const std::size_t n = Characters(text);
+  if (n < width) out.append(width - n, ' ');
+  out += text;
+}
+
 struct Block {
   std::size_t first, last;  // figure columns, both included
 };
@@ -98,7 +104,7 @@ void TableLines(const TableSource& table, std::size_t lineWidth, const LineSink&
     for (std::size_t n = 0; n < lines; ++n) {
       const std::vector<std::string>& texts = line(n);
       text = Cut(texts[0], label);
-      for (std::size_t c = 1; c < widths.size(); ++c) text += fmt::format("{:>{}}", texts[c], widths[c]);
+      for (std::size_t c = 1; c < widths.size(); ++c) RightAligned(text, texts[c], widths[c]);
       end();
       if (n == 0) sink(rule);
     }
@@ -118,7 +124,7 @@ void TableLines(const TableSource& table, std::size_t lineWidth, const LineSink&
       } else {
         text = Cut(name, label);
       }
-      for (std::size_t c = block.first; c <= block.last; ++c) text += fmt::format("{:>{}}", texts[c], widths[c]);
+      for (std::size_t c = block.first; c <= block.last; ++c) RightAligned(text, texts[c], widths[c]);
       end();
       if (n == 0) sink(rule);
     }

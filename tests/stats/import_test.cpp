@@ -49,16 +49,21 @@ TEST(ImportSheet, RowsAreAddedAfterTheRecordsThereWithTheirRunningTotals) {
   csv.Write("catcher.csv",
             "\xEF\xBB\xBFgameNumber,playerName,gameAtBats,hitsInGame,homeRuns\r\n"
             "3,Ann Lee,4,2,1\r\n"
-            "4,\"Lee, Ann\",3,0,\r\n");
+            "4,\"Lee, Ann\",3,0,\r\n"
+            "5,Ann Lee,,,\r\n"
+            "6,Ann Lee,,,\r\n");
   const stats_testing::Outcome result =
       RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "wrote Catcher.Ran (2 records from " + csv.File("catcher.csv") + ", after the 2 it held)\n");
+  EXPECT_EQ(result.out, "wrote Catcher.Ran (4 records from " + csv.File("catcher.csv") + ", after the 2 it held)\n");
   const std::string catcher = data.Read("Catcher.Ran");
-  ASSERT_EQ(catcher.size(), 4u * 112);
+  ASSERT_EQ(catcher.size(), 6u * 112);
   // At-bats 10 + 4 + 3, hits 3 + 2, home runs 1 + 1; the position's record name filled in.
   EXPECT_EQ(catcher.substr(3 * 112, 40), "4  Lee, Ann                 Catcher     ");
   EXPECT_EQ(catcher.substr(3 * 112 + 70, 15), " 17 5  1  0  2 ");
+  // Games without figures carry the totals as they stand, each with the position's name.
+  EXPECT_EQ(catcher.substr(5 * 112, 40), "6  Ann Lee                  Catcher     ");
+  EXPECT_EQ(catcher.substr(5 * 112 + 70, 42), catcher.substr(3 * 112 + 70, 42));
   EXPECT_EQ(RunDralstat({"-d", data.path(), "check"}).status, 0);
 }
 
