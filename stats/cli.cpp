@@ -188,7 +188,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
                             "the file to write, - for standard output (default); a folder for all as CSV");
   exportCommand->add_flag("--raw", a.raw, "every field as its stored text");
   exportCommand->add_flag("--bom", a.bom, "CSV: begin each file with the byte-order mark some spreadsheets need");
-  exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names, all or players-by-name")
+  exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names,\nall or players-by-name")
       ->required()
       ->check(CLI::IsMember(exportNames, CLI::ignore_case));
 
@@ -200,13 +200,13 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   reportCommand->add_flag("--games", a.games, "the game log instead (with --leaders: both)");
   reportCommand->add_option("--game", a.game, "the box score of game N instead");
   reportCommand->add_option("--min-pa-per-game", a.minPa,
-                            "plate appearances (AB + BB) per team game a ratio leader needs (default 2)");
-  reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game an ERA or WHIP leader needs (default 1)");
+                            "PA (AB + BB) per team game to lead a ratio (2)");
+  reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
 
   CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts", a);
   htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")->required();
-  htmlCommand->add_option("--min-pa-per-game", a.minPa, "plate appearances per team game a ratio leader needs (default 2)");
-  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game an ERA or WHIP leader needs (default 1)");
+  htmlCommand->add_option("--min-pa-per-game", a.minPa, "PA (AB + BB) per team game to lead a ratio (2)");
+  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
 
   CLI::App* checkCommand = Command(app, "check", "verify every data file", a);
   CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
@@ -220,13 +220,13 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       ->required()
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));
   importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
-  importCommand->add_option("--position", a.position, "players: every row into the file of this position (1 to 12)")
+  importCommand->add_option("--position", a.position, "players: every row to this position (1-12)")
       ->check(CLI::Range(1, player::kPositionCount));
-  importCommand->add_option("--pitcher", a.pitcher, "pitchers: every row into the file of this pitcher (1 to 6)")
+  importCommand->add_option("--pitcher", a.pitcher, "pitchers: every row to this pitcher (1-6)")
       ->check(CLI::Range(1, pitcher::kPitcherCount));
 
   CLI::App* scheduleCommand = Command(app, "schedule", "the games to come as an iCalendar file", a);
-  scheduleCommand->add_option("-o,--output", a.output, "the calendar to write, - for standard output (default)");
+  scheduleCommand->add_option("-o,--output", a.output, "the calendar, - for standard output (default)");
 
   if (at >= 0) {
     const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
