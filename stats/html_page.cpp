@@ -72,7 +72,7 @@ footer { margin-top: 2rem; border-top: 1px solid #ccc; padding-top: 0.5rem; }
   figure.chart svg.wide { display: block; }
   figure.chart svg.narrow { display: none; }
   thead { display: table-header-group; }
-  tr, figure.chart, .boards table, .box, .team-table { break-inside: avoid; page-break-inside: avoid; }
+  table, tr, figure.chart, .box { break-inside: avoid; page-break-inside: avoid; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
 }
 )";
