@@ -36,6 +36,8 @@ inline std::string GameFile() {
     game.Set(team::GameDate, "04/01/24");
     for (int f = team::OurScore; f <= team::WildPitches; ++f) game.Set(f, std::to_string(n % 7));
     game.Set(team::InningsPlayed, kInnings[n % 4]);
+    game.Set(team::NextGameDate, "05/" + std::to_string(n % 28 + 1) + "/24");
+    game.Set(team::NextOpponent, "Next Opponent " + std::to_string(n % 5));
   });
 }
 

@@ -3,7 +3,10 @@
 // JSON), report, html and check, each beside the anchor measured in the same run: one plain
 // read of those files plus one write of the bytes the command wrote, to the same kind of place
 // (a file put in place durably for --output, a plain file for standard output). The counter
-// x_anchor is the command's time over the anchor's.
+// x_anchor is the command's time over the anchor's. The report's sections by player, the leaders,
+// the game log and a box score, the players by name, the calendar and the import of a
+// spreadsheet of every player record are measured the same way (the import against one read of the CSV
+// it takes plus one durable write of the files it writes).
 //
 // `stats_bench --season-folder DIR` writes the season into DIR and exits, for measuring the
 // real program from outside (peak memory with /usr/bin/time -v).
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,57 @@ void BM_Html(benchmark::State& state) {
 
 void BM_Check(benchmark::State& state) { Timed(state, {"check"}, ""); }
 
+void BM_ReportLeaders(benchmark::State& state) { Timed(state, {"report", "--leaders"}, ""); }
+void BM_ReportGames(benchmark::State& state) { Timed(state, {"report", "--games"}, ""); }
+void BM_ReportBoxScore(benchmark::State& state) { Timed(state, {"report", "--game", "7"}, ""); }
+void BM_ExportPlayersByName(benchmark::State& state) { Timed(state, {"export", "players-by-name"}, ""); }
+
+void BM_Schedule(benchmark::State& state) {
+  const std::string out = TheSeason().root.File("next.ics");
+  Timed(state, {"schedule", "--output", out}, out);
+}
+
+// Every player record of the season from the CSV export into an empty folder: the twelve
+// position files, 393192 rows. (The season's games cannot be posted: their totals would not fit
+// the season totals, so that an import refuses them as a post would.)
+void BM_ImportPlayers(benchmark::State& state) {
+  const std::string csv = TheSeason().root.File("players.csv");
+  const std::string target = TheSeason().root.File("imported");
+  Dralstat({"export", "--raw", "--output", csv, "players"}, TheSeason().root.File("stdout.txt"));
+  auto empty = [&] {
+    fs::remove_all(target);
+    fs::create_directories(target);
+  };
+  auto import = [&] {
+    const std::vector<std::string> all{"dralstat", "import", "--dir", target, "players", csv};
+    std::vector<const char*> argv;
+    for (const std::string& a : all) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(stats::RunDralstat(static_cast<int>(argv.size()), argv.data(), out, err));
+  };
+  empty();
+  import();
+  const std::uintmax_t bytes = BytesUnder(target);
+  const std::string output(static_cast<std::size_t>(bytes), 'x');
+  const std::string anchorFile = TheSeason().root.File("anchor.out");
+  const double anchor = bench_support::BestSeconds([&] {
+    benchmark::DoNotOptimize(bench_support::ReadWhole(csv));
+    const int fd = open(anchorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::size_t at = 0; at < output.size();) {
+      const ssize_t n = write(fd, output.data() + at, output.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    fsync(fd);
+    close(fd);
+  }, 5);
+  bench_support::Timed(state, anchor, empty, import);
+  state.counters["x_anchor"] = state.counters["x_read"];
+  state.counters.erase("x_read");
+  state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["anchor_ms"] = anchor * 1e3;
+}
+
 }  // namespace
 
 BENCHMARK(BM_Anchor)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -133,6 +188,12 @@ BENCHMARK(BM_ExportAllJson)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Report)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Html)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportLeaders)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportGames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBoxScore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPlayersByName)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schedule)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)

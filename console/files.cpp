@@ -492,6 +492,11 @@ std::string ReplacementTarget(const std::string& path) {
 
 }  // namespace
 
+void RemoveFileDurably(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseFromErrno(errno);
+  SyncDirectory(DirectoryOf(path));
+}
+
 void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
   const std::string path = ReplacementTarget(where);
   std::string temp = TemporaryPatternFor(path);

@@ -107,4 +107,7 @@ class FileTable {
 // write-protected (kPermissionDenied).
 void ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
 
+// Removes the file and flushes its folder, so that it does not come back after a crash.
+void RemoveFileDurably(const std::string& path);
+
 }  // namespace console

@@ -58,5 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Check(Run(folder, {"export", "--format", "json", "all"}, out) == 0);
   Check(Run(folder, {"export", "--raw", "players"}, out) == 0);
   Check(Run(folder, {"report"}, out) == 0);
+  Check(Run(folder, {"report", "--leaders", "--games"}, out) == 0);
+  Check(Run(folder, {"export", "players-by-name"}, out) == 0);
+  Check(Run(folder, {"schedule"}, out) == 0);
+  Check(Run(folder, {"html", "-o", "-"}, out) == 0);
+  const int box = Run(folder, {"report", "--game", "1"}, out);
+  Check(box == 0 || box == 1);
   return 0;
 }

@@ -31,7 +31,7 @@ void WritePageAndSheets(HomeState& state) {
   sheets.output = folder;
   // The folder is made by the export, the page written into it after.
   const bool done = stats::ExportCommand(state.Folder(), sheets, streams) == 0 &&
-                    stats::HtmlCommand(state.Folder(), folder + "/season.html", streams) == 0;
+                    stats::HtmlCommand(state.Folder(), folder + "/season.html", stats::ReportOptions{}, streams) == 0;
   if (!done) {
     std::string why = err.str();
     if (const std::size_t end = why.find('\n'); end != std::string::npos) why.resize(end);

@@ -23,7 +23,7 @@ std::string SectionKeys(const SeasonReport& report) {
   std::string line;
   for (std::size_t i = 0; i < std::size(kReportSections); ++i) {
     if (report.sectionLine[i] < 0) continue;
-    if (!line.empty()) line += "   ";
+    if (!line.empty()) line += "  ";
     line += fmt::format("<{}> {}", kReportSections[i].key, kReportSections[i].name);
   }
   return line;

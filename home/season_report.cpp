@@ -2,7 +2,6 @@
 
 #include "console/cp437.h"
 #include "stats/check.h"
-#include "stats/text_report.h"
 
 namespace home {
 
@@ -32,23 +31,19 @@ SeasonReport ReportOf(const std::string& folder, int width) {
   season.onOpen = [&warnings](const stats::RecordFile& file) {
     for (const stats::Finding& f : stats::RecordReadingFindings(file)) warnings.push_back(stats::FindingLine(f));
   };
-  const stats::SeasonFigures figures = stats::FiguresOf(season);
+  std::vector<const stats::ReportSection*> sections;
+  for (const ReportSection& entry : kReportSections) sections.push_back(stats::FindSection(entry.section));
+  const stats::SeasonSummary summary = stats::Summarize(season, stats::NeedsOf(sections));
   SeasonReport report;
   for (const std::string& w : warnings) report.lines.push_back(Cp437Text("warning: " + w));
   if (!warnings.empty()) report.lines.emplace_back();
-  const std::string text = stats::TextReport(figures, width);
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find('\n', at);
-    report.lines.push_back(Cp437Text(std::string_view(text).substr(at, end - at)));
-    at = end == std::string::npos ? text.size() : end + 1;
+  const stats::LineSink sink = [&report](std::string_view line) { report.lines.push_back(Cp437Text(line)); };
+  stats::TitleLines(static_cast<std::size_t>(width), sink);
+  for (const stats::ReportSection* section : sections) {
+    report.sectionLine.push_back(static_cast<int>(report.lines.size()));
+    section->lines(summary, stats::ReportOptions{}, static_cast<std::size_t>(width), sink);
   }
-  for (const ReportSection& section : kReportSections) {
-    const console::Bytes title = Cp437Text(section.table(figures).title);
-    int found = -1;
-    for (std::size_t n = 0; n < report.lines.size() && found < 0; ++n)
-      if (report.lines[n] == title) found = static_cast<int>(n);
-    report.sectionLine.push_back(found);
-  }
+  stats::NoteLines(static_cast<std::size_t>(width), sink);
   return report;
 }
 

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "console/text.h"
-#include "stats/report_tables.h"
+#include "stats/report_sections.h"
 
 namespace home {
 
-// One section of the report: the key that shows it, its name on the key line, and the table
-// whose title heads it.
+// One section of the report: the key that shows it, its name on the key line, and the
+// report's section (by its key in the season library) that it stands for.
 struct ReportSection {
   char key;
   const char* name;
-  stats::ReportTable (*table)(const stats::SeasonFigures&);
+  const char* section;
 };
 
+// In the order of the library's sections, so that the screen is "dralstat report --all".
 inline constexpr ReportSection kReportSections[] = {
-    {'T', "Team", stats::TeamTable},
-    {'B', "Batting by position", stats::BattingTable},
-    {'P', "Pitching", stats::PitchingTable},
+    {'T', "Team", "team"},       {'B', "By position", "positions"}, {'N', "By name", "players"},
+    {'P', "Pitchers", "pitchers"}, {'L', "Leaders", "leaders"},     {'G', "Games", "games"},
 };
 
 struct SeasonReport {
@@ -29,7 +29,8 @@ struct SeasonReport {
   std::vector<int> sectionLine;  // per kReportSections entry, the line its title stands on; -1: none
 };
 
-// The report of the folder's season at the line width, what cannot be read named first.
+// The report of the folder's season at the line width, every section ("dralstat report --all"),
+// what cannot be read named first.
 SeasonReport ReportOf(const std::string& folder, int width);
 
 // A text in UTF-8 as code page 437; a character the code page lacks shows as "?".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 namespace kit {
 
@@ -103,8 +104,10 @@ RecordFile* RecordFileNamed(const JournalFiles& files, const std::string& name) 
 }
 
 // Every write names one of the program's own files; a record lies at most one past the end of
-// its file and has the file's record length.
+// its file as the writes before it leave the file (records appended one after another), and
+// has the file's record length.
 bool NamesOnlyItsFiles(console::Console& con, const std::vector<JournalWrite>& writes, const JournalFiles& files) {
+  std::map<const RecordFile*, int> ends;  // the last record of each file once the writes so far are made
   for (const JournalWrite& w : writes) {
     if (w.kind == JournalWrite::Kind::WholeFile) {
       const bool known = std::any_of(files.textFiles.begin(), files.textFiles.end(),
@@ -113,9 +116,11 @@ bool NamesOnlyItsFiles(console::Console& con, const std::vector<JournalWrite>& w
       continue;
     }
     const RecordFile* file = RecordFileNamed(files, w.file);
-    if (file == nullptr || w.record > file->RecordsOnDisk(con) + 1 ||
-        w.bytes.size() != static_cast<std::size_t>(file->RecordLength()))
-      return false;
+    if (file == nullptr) return false;
+    const auto [end, first] = ends.try_emplace(file, 0);
+    if (first) end->second = file->RecordsOnDisk(con);
+    if (w.record > end->second + 1 || w.bytes.size() != static_cast<std::size_t>(file->RecordLength())) return false;
+    end->second = std::max(end->second, w.record);
   }
   return true;
 }

@@ -57,7 +57,8 @@ struct JournalFiles {
 enum class JournalOutcome { None, Completed, KeptAside };
 
 // Makes every write of the journal under name again, then deletes it: records through the
-// open record files (by name, in any letter case; at most one past the last record), whole
+// open record files (by name, in any letter case; each at most one past the last record, the
+// journal's earlier records counted, so that it may append several one after another), whole
 // files through the text channel. A journal that is not whole or names any other file is
 // renamed "<name>.damaged" instead (KeptAside), nothing of it written.
 JournalOutcome CompleteJournal(console::Console& con, const std::string& name, int channel,

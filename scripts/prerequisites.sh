@@ -6,12 +6,14 @@
 # usage: scripts/prerequisites.sh run|test
 set -euo pipefail
 
-run=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev libarchive-dev)
+run=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev libarchive-dev
+     libical-dev libcsv-dev)
 # GoogleTest and Benchmark; tmux for the runs of the real binaries, Chromium for the page test,
-# e2fsprogs (chattr) for the write-protected files, jq for the test list's check; dpkg-dev, file
+# e2fsprogs (chattr) for the write-protected files, jq for the test list's check, python3-icalendar
+# to read back the calendar dralstat writes; dpkg-dev, file
 # and binutils for the package, lintian, mandoc and man-db for its checks; clang and its
 # runtimes (libFuzzer) for the fuzz build.
-test=("${run[@]}" libgtest-dev libbenchmark-dev tmux chromium e2fsprogs jq dpkg-dev file binutils
+test=("${run[@]}" libgtest-dev libbenchmark-dev tmux chromium e2fsprogs jq python3-icalendar dpkg-dev file binutils
       lintian mandoc man-db clang libclang-rt-dev)
 
 case "${1:-}" in

@@ -6,13 +6,18 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "stats/backup_commands.h"
 #include "stats/commands.h"
 #include "stats/data_folder.h"
+#include "stats/figure_value.h"
+#include "stats/schedule.h"
 #include "stats/leftovers.h"
 #include "stats/import.h"
 #include "stats/repair.h"
+#include "stats/report_sections.h"
 #include "stats/text_report.h"
 
 #ifndef DRALSTAT_VERSION
@@ -25,19 +30,28 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kVersion = "dralstat " DRALSTAT_VERSION;
-constexpr const char* kCommands[] = {"export", "report", "html", "check", "repair", "import", "backup", "restore"};
+constexpr const char* kCommands[] = {"export", "report", "html", "check", "repair",
+                                     "import", "schedule", "backup", "restore"};
 // The options that take a value, in every spelling: a command is the first word that is
 // neither one of them, nor their value, nor another option.
-constexpr const char* kValueOptions[] = {"-d", "--dir", "-o", "--output", "-f", "--format", "--width"};
+constexpr const char* kValueOptions[] = {"-d",         "--dir",  "-o", "--output", "-f", "--format", "--width",
+                                         "--game",     "--min-pa-per-game", "--min-ip-per-game",
+                                         "--position", "--pitcher"};
 
 constexpr const char* kExamples = R"(EXAMPLES:
   dralstat -d ~/dral-data report          the season report on the screen
   dralstat report --width 120 -o rep.txt  a wider report, into a file
+  dralstat report --leaders --games       the leaders and the game log
+  dralstat report --all                   every section, as DralMain shows it
+  dralstat report --game 7                the box score of game 7
   dralstat export -f json players         one kind as JSON, on standard output
   dralstat export --bom -o season all     every kind as CSV, into season/
   dralstat html -o season.html            a web page with charts
+  dralstat schedule -o next.ics           the games to come, for a calendar
   dralstat check || dralstat repair       mend what check finds
   dralstat import -d new all season       season/*.csv into the folder new
+  dralstat import players --position 2 catcher.csv
+                                          a spreadsheet's games of the catcher
   dralstat backup                         the season into backups/, one ZIP archive
   dralstat restore backups/backup-2026-12-24-180512.zip
                                           that backup's files back in place
@@ -54,7 +68,23 @@ struct Arguments {
   int width = 80;
   bool teamTotals = false;
   bool force = false;
+  bool leaders = false;
+  bool games = false;
+  bool all = false;
+  std::string game;
+  std::string minPa, minIp;
+  int position = 0;
+  int pitcher = 0;
 };
+
+// A count per game as typed ("2", "3.1"), in thousandths; none when it is not a number of at
+// most three decimals or is below 0.
+std::optional<int64_t> PerGame(const std::string& text) {
+  const FigureValue value = ReadFigure(text);
+  if (text.empty() || !value.number || !value.plain || value.milli < 0 || text.find_first_not_of(" ") == std::string::npos)
+    return std::nullopt;
+  return value.milli;
+}
 
 std::string CommandList() {
   std::string list;
@@ -156,6 +186,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   const std::map<std::string, std::optional<Kind>> choices = WhatChoices();
   std::vector<std::string> whatNames;
   for (const auto& [name, kind] : choices) whatNames.push_back(name);
+  std::vector<std::string> exportNames = whatNames;
+  for (const KindName& kind : kDerivedKinds) exportNames.push_back(kind.name);
 
   CLI::App* exportCommand = Command(app, "export", "records as CSV or JSON", a);
   exportCommand->add_option("-f,--format", a.format, "csv (default) or json")
@@ -164,17 +196,26 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
                             "the file to write, - for standard output (default); a folder for all as CSV");
   exportCommand->add_flag("--raw", a.raw, "every field as its stored text");
   exportCommand->add_flag("--bom", a.bom, "CSV: begin each file with the byte-order mark some spreadsheets need");
-  exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names or all")
+  exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names,\nall or players-by-name")
       ->required()
-      ->check(CLI::IsMember(whatNames, CLI::ignore_case));
+      ->check(CLI::IsMember(exportNames, CLI::ignore_case));
 
   CLI::App* reportCommand = Command(app, "report", "the season report as plain text", a);
   reportCommand->add_option("--width", a.width, "the line width (default 80); a narrow table is wrapped")
       ->check(CLI::Range(kNarrowestReport, 1000));
   reportCommand->add_option("-o,--output", a.output, "the file to write, - for standard output (default)");
+  reportCommand->add_flag("--leaders", a.leaders, "the leaders of the season instead");
+  reportCommand->add_flag("--games", a.games, "the game log instead (with --leaders: both)");
+  reportCommand->add_flag("--all", a.all, "every section, the leaders and the game log included");
+  reportCommand->add_option("--game", a.game, "the box score of game N instead");
+  reportCommand->add_option("--min-pa-per-game", a.minPa,
+                            "PA (AB + BB) per team game to lead a ratio (2)");
+  reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
 
   CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts", a);
   htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")->required();
+  htmlCommand->add_option("--min-pa-per-game", a.minPa, "PA (AB + BB) per team game to lead a ratio (2)");
+  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
 
   CLI::App* checkCommand = Command(app, "check", "verify every data file", a);
   CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
@@ -188,6 +229,13 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       ->required()
       ->check(CLI::IsMember(whatNames, CLI::ignore_case));
   importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
+  importCommand->add_option("--position", a.position, "players: every row to this position (1-12)")
+      ->check(CLI::Range(1, player::kPositionCount));
+  importCommand->add_option("--pitcher", a.pitcher, "pitchers: every row to this pitcher (1-6)")
+      ->check(CLI::Range(1, pitcher::kPitcherCount));
+
+  CLI::App* scheduleCommand = Command(app, "schedule", "the games to come as an iCalendar file", a);
+  scheduleCommand->add_option("-o,--output", a.output, "the calendar, - for standard output (default)");
 
   CLI::App* backupCommand =
       Command(app, "backup", "the season's files as one ZIP archive, by default into backups/", a);
@@ -217,6 +265,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   std::optional<Kind> kind;
   for (const auto& [name, k] : choices)
     if (CLI::detail::to_lower(a.what) == name) kind = k;
+  for (const KindName& k : kDerivedKinds)
+    if (CLI::detail::to_lower(a.what) == k.name) kind = k.kind;
 
   if (exportCommand->parsed()) {
     ExportRequest request;
@@ -230,10 +280,44 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       return UsageError(*exportCommand, "export all as CSV needs --output DIR", out, err);
     return ExportCommand(a.folder, request, streams);
   }
-  if (reportCommand->parsed()) return ReportCommand(a.folder, a.width, a.output, streams);
-  if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, streams);
+  ReportOptions options;
+  for (const auto& [text, name, into] :
+       {std::tuple{&a.minPa, "--min-pa-per-game", &options.qualifiers.plateAppearancesPerGame},
+        std::tuple{&a.minIp, "--min-ip-per-game", &options.qualifiers.inningsPerGame}}) {
+    if (text->empty()) continue;
+    const std::optional<int64_t> milli = PerGame(*text);
+    if (!milli) return UsageError(app, std::string(name) + ": not a number of 0 or more: " + *text, out, err);
+    *into = *milli;
+  }
+  if (reportCommand->parsed()) {
+    ReportRequest request;
+    request.options = options;
+    request.width = a.width;
+    request.output = a.output;
+    if (a.all) {
+      for (const ReportSection& section : ReportSections()) request.sections.push_back(section.key);
+    } else {
+      if (a.leaders) request.sections.push_back("leaders");
+      if (a.games) request.sections.push_back("games");
+    }
+    if (!a.game.empty()) {
+      if (a.leaders || a.games || a.all)
+        return UsageError(*reportCommand, "--game stands alone, without --leaders, --games or --all", out, err);
+      request.game = a.game;
+    }
+    return ReportCommand(a.folder, request, streams);
+  }
+  if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, options, streams);
   if (checkCommand->parsed()) return CheckCommand(a.folder, streams);
-  if (importCommand->parsed()) return ImportCommand(a.folder, kind, a.from, streams);
+  if (importCommand->parsed()) {
+    ImportRequest request{kind, a.from, a.position, a.pitcher};
+    if (a.position != 0 && kind != Kind::Players)
+      return UsageError(*importCommand, "--position is for players only", out, err);
+    if (a.pitcher != 0 && kind != Kind::Pitchers)
+      return UsageError(*importCommand, "--pitcher is for pitchers only", out, err);
+    return ImportCommand(a.folder, request, streams);
+  }
+  if (scheduleCommand->parsed()) return ScheduleCommand(a.folder, a.output, streams);
   if (backupCommand->parsed()) return BackupCommand(a.folder, a.output, streams);
   if (restoreCommand->parsed()) return RestoreCommand(a.folder, a.from, streams);
   return Repair(a.folder, {a.teamTotals, a.force}, streams);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/html_page.h"
+#include "stats/game_log.h"
 #include "stats/text_report.h"
 #include "team/game_state.h"
 
@@ -17,8 +19,10 @@ namespace stats {
 
 namespace {
 
-// Finds the files of the folder and warns of what cannot be read, each record file as it is
-// opened; the rest is still reported.
+bool SameName(const char* name, const std::string& candidate) { return strcasecmp(name, candidate.c_str()) == 0; }
+
+}  // namespace
+
 Season LoadWithWarnings(const std::string& folder, std::ostream& err) {
   Season season = LoadSeason(folder);
   auto warn = [&err](const Finding& f) { err << "dralstat: warning: " << FindingLine(f) << '\n'; };
@@ -43,10 +47,6 @@ bool Deliver(const std::string& path, Streams& streams, const std::function<void
   TellFailure(*output, streams);
   return false;
 }
-
-bool SameName(const char* name, const std::string& candidate) { return strcasecmp(name, candidate.c_str()) == 0; }
-
-}  // namespace
 
 bool IsDataFile(const std::string& folder, const std::string& path) {
   namespace fs = std::filesystem;
@@ -99,18 +99,57 @@ int ExportCommand(const std::string& folder, const ExportRequest& request, Strea
   return 0;
 }
 
-int ReportCommand(const std::string& folder, int width, const std::string& output, Streams& streams) {
+int ReportCommand(const std::string& folder, const ReportRequest& request, Streams& streams) {
   Season season = LoadWithWarnings(folder, streams.err);
-  const std::string report = TextReport(FiguresOf(season), width);
-  if (!Deliver(output, streams, [&](Output& out) { out.Write(report); })) return 1;
-  if (output != "-") streams.out << "wrote " << output << '\n';
+  const std::size_t width = static_cast<std::size_t>(request.width);
+  std::vector<const ReportSection*> sections;
+  for (const std::string& key : request.sections) sections.push_back(FindSection(key));
+  if (sections.empty() && !request.game)
+    for (const char* key : kStandardSections) sections.push_back(FindSection(key));
+  SummaryParts parts = NeedsOf(sections);
+  if (request.game) {
+    parts.games = true;
+    parts.players = true;
+    parts.files = true;
+    const uint32_t code = GameCode(GameKey(*request.game));
+    if (code != 0) parts.boxOf = code;
+  }
+  const SeasonSummary summary = Summarize(season, parts);
+  if (request.game && std::none_of(summary.games.begin(), summary.games.end(),
+                                   [&](const GameEntry& g) { return g.key == GameKey(*request.game); })) {
+    streams.err << "dralstat: report: no game " << *request.game << " in " << season.games.shown << '\n';
+    return 1;
+  }
+  const bool done = Deliver(request.output, streams, [&](Output& out) {
+    const LineSink sink = [&out](std::string_view line) {
+      if (out.Failed()) return;
+      std::string& buffer = out.Buffer();
+      buffer.append(line);
+      buffer += '\n';
+      out.Spill();
+    };
+    if (request.game) {
+      BoxScoreLines(summary, *request.game, width, sink);
+      return;
+    }
+    TitleLines(width, sink);
+    for (const ReportSection* section : sections) section->lines(summary, request.options, width, sink);
+    // The game log alone shows no ratio.
+    if (std::any_of(sections.begin(), sections.end(), [](const ReportSection* s) { return s->key != std::string_view("games"); }))
+      NoteLines(width, sink);
+  });
+  if (!done) return 1;
+  if (request.output != "-") streams.out << "wrote " << request.output << '\n';
   return 0;
 }
 
-int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams) {
+int HtmlCommand(const std::string& folder, const std::string& output, const ReportOptions& options, Streams& streams) {
   Season season = LoadWithWarnings(folder, streams.err);
-  const SeasonFigures figures = FiguresOf(season, true);
-  if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(figures, out); })) return 1;
+  SummaryParts parts;
+  parts.games = parts.players = parts.course = parts.box = true;
+  const SeasonSummary summary = Summarize(season, parts);
+  const std::string made = PageDate();
+  if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(summary, options, made, out); })) return 1;
   if (output != "-") streams.out << "wrote " << output << '\n';
   return 0;
 }

@@ -2,13 +2,26 @@
 // The commands of dralstat over one data folder, each writing to the streams it is given and
 // returning the exit status: 0 done (a sound folder for check), 1 a problem found or an output
 // that could not be written.
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "stats/data_folder.h"
 #include "stats/export_tables.h"
 #include "stats/output.h"
+#include "stats/report_sections.h"
 
 namespace stats {
+
+// Finds the files of the folder and warns on err of what cannot be read, each record file as it
+// is opened; the rest is still reported.
+Season LoadWithWarnings(const std::string& folder, std::ostream& err);
+
+// Writes to the output named by path; false, having said why, when it cannot be opened or
+// written.
+bool Deliver(const std::string& path, Streams& streams, const std::function<void(Output&)>& write);
 
 struct ExportRequest {
   std::optional<Kind> kind;  // none: all kinds
@@ -19,9 +32,17 @@ struct ExportRequest {
 };
 
 int ExportCommand(const std::string& folder, const ExportRequest& request, Streams& streams);
-// output: a file, or "-" for standard output.
-int ReportCommand(const std::string& folder, int width, const std::string& output, Streams& streams);
-int HtmlCommand(const std::string& folder, const std::string& output, Streams& streams);
+struct ReportRequest {
+  int width = 80;
+  std::string output = "-";  // a file, or "-" for standard output
+  std::vector<std::string> sections;  // keys of ReportSections(); none: the standard ones
+  std::optional<std::string> game;    // the box score of this game number instead
+  ReportOptions options;
+};
+
+// Exit status 1 also for a game number no game has.
+int ReportCommand(const std::string& folder, const ReportRequest& request, Streams& streams);
+int HtmlCommand(const std::string& folder, const std::string& output, const ReportOptions& options, Streams& streams);
 int CheckCommand(const std::string& folder, Streams& streams);
 
 // True when path names one of the data files of folder (which a command must never overwrite),

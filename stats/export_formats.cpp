@@ -148,6 +148,21 @@ void RowWriter::Text(std::string& out, std::size_t column, std::string_view stor
   TextValue(out, NeedsTextMark(scratch_));
 }
 
+void RowWriter::Utf8Text(std::string& out, std::size_t column, std::string_view text) const {
+  Separator(out, column);
+  scratch_.assign(text);
+  TextValue(out, NeedsTextMark(scratch_));
+}
+
+void RowWriter::Decimal(std::string& out, std::size_t column, std::string_view decimals) const {
+  Separator(out, column);
+  if (decimals == "-") {
+    if (format_.json) out += "null";
+    return;
+  }
+  out.append(decimals);
+}
+
 void RowWriter::FigureValue(std::string& out, std::string_view stored) const {
   const stats::FigureValue value = ReadFigure(stored);
   if (value.plain) {

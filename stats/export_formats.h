@@ -44,6 +44,10 @@ class RowWriter {
   void Innings(std::string& out, std::size_t column, std::string_view stored) const;
   // A count the tool gives (a record number).
   void Count(std::string& out, std::size_t column, int64_t value) const;
+  // A text the tool forms, in UTF-8 already.
+  void Utf8Text(std::string& out, std::size_t column, std::string_view text) const;
+  // A ratio as decimals ("0.313"), a number; "-" (no divisor) as an empty cell, null in JSON.
+  void Decimal(std::string& out, std::size_t column, std::string_view decimals) const;
   // A whole number read from a text file, with the text it was read from.
   void Whole(std::string& out, std::size_t column, int64_t value, std::string_view stored) const;
 

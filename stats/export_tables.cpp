@@ -6,6 +6,7 @@
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
 #include "stats/delimited_files.h"
+#include "stats/season_summary.h"
 #include "stats/same_bytes.h"
 #include "team/game_record.h"
 
@@ -224,6 +225,31 @@ void NamesTable(const Season& season, const RowWriter& writer, Output& out) {
   writer.EndTable(buffer, p > 0);
 }
 
+void PlayersByName(Season& season, const RowWriter& writer, Output& out) {
+  SummaryParts parts;
+  parts.players = true;
+  const SeasonSummary summary = Summarize(season, parts);
+  bool first = true;
+  for (const PlayerTotals& player : summary.players) {
+    if (out.Failed()) break;
+    std::string& buffer = out.Buffer();
+    const Batting& b = player.batting;
+    writer.BeginRow(buffer, first);
+    first = false;
+    writer.Utf8Text(buffer, 0, player.name);
+    std::size_t c = 1;
+    for (const int64_t n : {b.games, b.atBats, b.hits, b.doubles, b.triples, b.homeRuns, b.runs, b.runsBattedIn,
+                            b.walks, b.errors})
+      writer.Count(buffer, c++, n);
+    for (const Ratio& ratio : {b.Average(), b.OnBase(), b.Slugging(), b.OnBasePlusSlugging()})
+      writer.Decimal(buffer, c++, Decimals(ratio, 3));
+    writer.Utf8Text(buffer, c, PositionsPlayed(player.positions));
+    writer.EndRow(buffer);
+    out.Spill();
+  }
+  writer.EndTable(out.Buffer(), !first);
+}
+
 }  // namespace
 
 std::vector<std::string> ExportColumns(Kind kind) {
@@ -247,6 +273,11 @@ std::vector<std::string> ExportColumns(Kind kind) {
     case Kind::Names:
       columns = {"pitcherNumber", "name"};
       break;
+    case Kind::PlayersByName:
+      columns = {"player", "games", "atBats", "hits", "doubles", "triples", "homeRuns", "runs", "runsBattedIn",
+                 "walks", "errors", "battingAverage", "onBasePercent", "sluggingPercent", "onBasePlusSlugging",
+                 "positions"};
+      break;
   }
   return columns;
 }
@@ -260,6 +291,7 @@ void WriteTable(Season& season, Kind kind, const ExportFormat& format, Output& o
     case Kind::Players: Players(season, writer, out); break;
     case Kind::Pitchers: Pitchers(season, writer, out); break;
     case Kind::Names: NamesTable(season, writer, out); break;
+    case Kind::PlayersByName: PlayersByName(season, writer, out); break;
   }
   out.Spill();
 }

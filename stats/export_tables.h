@@ -8,7 +8,7 @@
 
 namespace stats {
 
-enum class Kind { Games, TeamTotals, Players, Pitchers, Names };
+enum class Kind { Games, TeamTotals, Players, Pitchers, Names, PlayersByName };
 
 struct KindName {
   Kind kind;
@@ -20,6 +20,10 @@ inline constexpr KindName kKinds[] = {
     {Kind::Players, "players", "players"},    {Kind::Pitchers, "pitchers", "pitchers"},
     {Kind::Names, "names", "names"},
 };
+
+// What the season's records make, exported alone and never imported: the batting of each player
+// by name.
+inline constexpr KindName kDerivedKinds[] = {{Kind::PlayersByName, "players-by-name", "playersByName"}};
 
 // The column names of a kind, in order.
 std::vector<std::string> ExportColumns(Kind kind);

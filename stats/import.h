@@ -11,7 +11,13 @@
 
 namespace stats {
 
-// kind: none for all, from a folder of the files export all wrote.
-int ImportCommand(const std::string& folder, std::optional<Kind> kind, const std::string& from, Streams& streams);
+struct ImportRequest {
+  std::optional<Kind> kind;  // none: all, from a folder of the files export all wrote
+  std::string from;
+  int position = 0;  // players: every row into this position's file; 0: by the position column
+  int pitcher = 0;   // pitchers: likewise
+};
+
+int ImportCommand(const std::string& folder, const ImportRequest& request, Streams& streams);
 
 }  // namespace stats

@@ -32,6 +32,7 @@ inline Innings InningsOf(std::string_view stored) { return InningsOf(ReadFigure(
 
 // Outs as innings and outs: "15.0", "21.2", "-0.1"; a part of an out rounds half up.
 std::string InningsText(int64_t milliOuts);
+void AppendInningsText(std::string& out, int64_t milliOuts);
 
 // The innings figure of one record as the exports show it: innings and outs when it is in
 // thirds, else its value as a number.

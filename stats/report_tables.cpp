@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "stats/innings.h"
+#include "stats/season_summary.h"
 
 namespace stats {
 
@@ -32,6 +33,7 @@ ReportTable BattingTable(const SeasonFigures& figures) {
                     {}};
   for (const PositionLine& line : figures.positions) {
     const Batting& b = line.batting;
+    if (b.games == 0) continue;
     table.rows.push_back({line.name, Count(b.games), Count(b.atBats), Count(b.hits),
                           Count(b.doubles), Count(b.triples), Count(b.homeRuns), Count(b.runs),
                           Count(b.runsBattedIn), Count(b.walks), Count(b.errors),
@@ -48,12 +50,34 @@ ReportTable PitchingTable(const SeasonFigures& figures) {
                     {}};
   for (const PitcherLine& line : figures.pitchers) {
     const Pitching& p = line.pitching;
-    table.rows.push_back({fmt::format("{} {}", line.number, line.name), Count(p.games),
+    if (p.games == 0) continue;
+    table.rows.push_back({PitcherLabel(line), Count(p.games),
                           InningsText(p.milliOuts), Count(p.hits), Count(p.walks), Count(p.extraBaseHits),
                           Count(p.earnedRuns), Count(p.wildPitches),
                           TwoDecimals(p.EarnedRunAverage()), TwoDecimals(p.WalksAndHitsPerInning())});
   }
   return table;
+}
+
+std::string NoGamesYet(const std::vector<std::string>& names) {
+  if (names.empty()) return "";
+  std::string text = "No games yet:";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
+  return text;
+}
+
+std::vector<std::string> PositionsWithoutGames(const SeasonFigures& figures) {
+  std::vector<std::string> names;
+  for (const PositionLine& line : figures.positions)
+    if (line.batting.games == 0) names.push_back(line.name);
+  return names;
+}
+
+std::vector<std::string> PitchersWithoutGames(const SeasonFigures& figures) {
+  std::vector<std::string> names;
+  for (const PitcherLine& line : figures.pitchers)
+    if (line.pitching.games == 0) names.push_back(PitcherLabel(line));
+  return names;
 }
 
 }  // namespace stats

@@ -91,7 +91,6 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
   }
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   line.name = slot < names.size() ? ShownText(names[slot]) : "";
-  if (line.name.empty() && file.Count() > 0) line.name = Shown(file.Record(file.Count()), kPitcherFields[PitcherName]);
   return line;
 }
 
@@ -109,22 +108,26 @@ Ratio Batting::OnBasePlusSlugging() const { return Sum(OnBase(), Slugging()); }
 Ratio Pitching::EarnedRunAverage() const { return Divided(Wide{27000} * earnedRuns, milliOuts); }
 Ratio Pitching::WalksAndHitsPerInning() const { return Divided(Wide{3000} * (walks + hits), milliOuts); }
 
-SeasonFigures FiguresOf(Season& season, bool course) {
+SeasonFigures FiguresOf(Season& season, bool course, const FileReaders& also) {
   SeasonFigures figures;
   {
     const OpenFile open(season, season.games);
     AddGames(figures, season.games, course);
+    if (also.games) also.games(season.games);
   }
+  if (also.gamesOnly) return figures;
   for (int p = 1; p <= player::kPositionCount; ++p) {
     RecordFile& file = season.positions[static_cast<std::size_t>(p - 1)];
     const OpenFile open(season, file);
     figures.positions.push_back(PositionOf(file, p, course));
+    if (also.position) also.position(p, file);
   }
   const std::vector<console::Bytes> names = ReadNameFields(season.names.bytes);
   for (int p = 1; p <= pitcher::kPitcherCount; ++p) {
     RecordFile& file = season.pitchers[static_cast<std::size_t>(p - 1)];
     const OpenFile open(season, file);
     figures.pitchers.push_back(PitcherOf(file, p, names, course));
+    if (also.pitcher) also.pitcher(p, file);
   }
   return figures;
 }

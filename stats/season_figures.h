@@ -3,6 +3,7 @@
 // from the stored totals or ratios), and their course game by game for the charts. Counts are
 // summed as the programs sum them (each sum rounded to a whole number); innings in outs.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct PositionLine {
 
 struct PitcherLine {
   int number;
-  std::string name;  // from the names file, else the name on its latest record
+  std::string name;  // from the names file; empty when it has none
   Pitching pitching;
   std::vector<ChartValue> eraByGame;  // earned-run average through each record
 };
@@ -67,9 +68,17 @@ struct SeasonFigures {
   std::vector<PitcherLine> pitchers;    // all six
 };
 
+// What else goes through each record file while it is open, so that every file is read once.
+struct FileReaders {
+  std::function<void(const RecordFile&)> games;
+  std::function<void(int position, const RecordFile&)> position;
+  std::function<void(int pitcher, const RecordFile&)> pitcher;
+  bool gamesOnly = false;  // the game file alone: no positions or pitchers
+};
+
 // course: also the figures game by game, for the charts.
 // Each record file is opened in turn.
-SeasonFigures FiguresOf(Season& season, bool course = false);
+SeasonFigures FiguresOf(Season& season, bool course = false, const FileReaders& also = {});
 
 // The team's figures alone, from the game file.
 TeamFigures TeamFiguresOf(Season& season);

@@ -14,15 +14,7 @@ namespace {
 // on, a longer label is cut to the room.
 constexpr std::size_t kLeastLabelRoom = 9;
 
-// Counts UTF-8 characters, not bytes, so that names beyond ASCII line up.
-std::size_t Characters(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::string Cut(const std::string& text, std::size_t width) {
+std::string Cut(std::string_view text, std::size_t width) {
   std::string out;
   std::size_t n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -33,9 +25,10 @@ std::string Cut(const std::string& text, std::size_t width) {
   return out + std::string(width - std::min(width, Characters(out)), ' ');
 }
 
-void EndLine(std::string& out, std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  out += text + '\n';
+void RightAligned(std::string& out, const std::string& text, std::size_t width) {
+  const std::size_t n = Characters(text);
+  if (n < width) out.append(width - n, ' ');
+  out += text;
 }
 
 struct Block {
@@ -56,81 +49,105 @@ std::vector<Block> Blocks(const std::vector<std::size_t>& widths, std::size_t la
   return blocks;
 }
 
-void AppendTable(std::string& out, const ReportTable& table, std::size_t width) {
-  std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> headings;
+}  // namespace
+
+std::size_t Characters(std::string_view text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+TableSource SourceOf(const ReportTable& table) {
+  return {table.title, table.columns, table.rows.size(),
+          [&table](std::size_t n, std::vector<std::string>& cells) { cells = table.rows[n]; }};
+}
+
+void TableLines(const TableSource& table, std::size_t lineWidth, const LineSink& sink) {
+  std::size_t width = lineWidth;
+  std::vector<std::string> headings, cells;
   for (const ReportColumn& column : table.columns) headings.push_back(column.heading);
-  lines.push_back(headings);
-  lines.insert(lines.end(), table.rows.begin(), table.rows.end());
+  // Line 0 is the headings, line n + 1 row n; valid until the next call.
+  auto line = [&](std::size_t n) -> const std::vector<std::string>& {
+    if (n == 0) return headings;
+    table.row(n - 1, cells);
+    return cells;
+  };
+  const std::size_t lines = table.rows + 1;
 
   std::vector<std::size_t> widths(table.columns.size(), 0);
-  std::size_t figures = 0, longest = 0, widest = 0;
+  std::size_t figures = 0, longest = 0, widest = 0, longestOfAll = 0;
+  for (std::size_t c = 1; c < widths.size(); ++c) widths[c] = static_cast<std::size_t>(table.columns[c].width);
+  for (std::size_t n = 0; n < lines; ++n) {
+    const std::vector<std::string>& texts = line(n);
+    for (std::size_t c = 1; c < widths.size(); ++c) widths[c] = std::max(widths[c], Characters(texts[c]) + 1);
+    // Wrapped, the label column is as wide as the longest label of at most half the line; a
+    // longer one stands on a line of its own.
+    if (Characters(texts[0]) <= width / 2) longest = std::max(longest, Characters(texts[0]));
+    longestOfAll = std::max(longestOfAll, Characters(texts[0]));
+  }
   for (std::size_t c = 1; c < widths.size(); ++c) {
-    widths[c] = static_cast<std::size_t>(table.columns[c].width);
-    for (const std::vector<std::string>& line : lines) widths[c] = std::max(widths[c], Characters(line[c]) + 1);
     figures += widths[c];
     widest = std::max(widest, widths[c]);
   }
-  // Wrapped, the label column is as wide as the longest label of at most half the line; a longer
-  // one stands on a line of its own.
-  for (const std::vector<std::string>& line : lines)
-    if (Characters(line[0]) <= width / 2) longest = std::max(longest, Characters(line[0]));
+  if (!table.fill) width = std::min(width, std::max(longestOfAll + figures, figures + kLeastLabelRoom));
 
-  out += table.title + '\n';
+  sink(table.title);
   const std::string rule(width, '-');
+  std::string text;
+  auto end = [&] {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    sink(text);
+  };
   if (figures + kLeastLabelRoom <= width) {
     const std::size_t label = width - figures;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-      std::string text = Cut(lines[n][0], label);
-      for (std::size_t c = 1; c < widths.size(); ++c) text += fmt::format("{:>{}}", lines[n][c], widths[c]);
-      EndLine(out, text);
-      if (n == 0) out += rule + '\n';
+    for (std::size_t n = 0; n < lines; ++n) {
+      const std::vector<std::string>& texts = line(n);
+      text = Cut(texts[0], label);
+      for (std::size_t c = 1; c < widths.size(); ++c) RightAligned(text, texts[c], widths[c]);
+      end();
+      if (n == 0) sink(rule);
     }
-    out += '\n';
+    sink("");
     return;
   }
   // Wrapped: the labels whole, a long one on a line of its own and its figures on the next.
   const std::size_t label = std::min(longest, width > widest ? width - widest : 0);
   for (const Block& block : Blocks(widths, label, width)) {
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-      const std::string& name = lines[n][0];
-      std::string text;
+    for (std::size_t n = 0; n < lines; ++n) {
+      const std::vector<std::string>& texts = line(n);
+      const std::string& name = texts[0];
       if (Characters(name) > label) {
-        EndLine(out, name);
+        text = name;
+        end();
         text = std::string(label, ' ');
       } else {
         text = Cut(name, label);
       }
-      for (std::size_t c = block.first; c <= block.last; ++c) text += fmt::format("{:>{}}", lines[n][c], widths[c]);
-      EndLine(out, text);
-      if (n == 0) out += rule + '\n';
+      for (std::size_t c = block.first; c <= block.last; ++c) RightAligned(text, texts[c], widths[c]);
+      end();
+      if (n == 0) sink(rule);
     }
-    out += '\n';
+    sink("");
   }
 }
 
-}  // namespace
-
-std::string TextReport(const SeasonFigures& figures, int width) {
-  std::string out;
-  const std::string title = "SEASON REPORT";
-  const std::size_t w = static_cast<std::size_t>(width);
-  out += std::string((w - title.size()) / 2, ' ') + title + "\n\n";
-  AppendTable(out, TeamTable(figures), w);
-  AppendTable(out, BattingTable(figures), w);
-  AppendTable(out, PitchingTable(figures), w);
-  // The closing note, its words wrapped to the width.
+void WrappedLines(std::string_view text, std::size_t width, const LineSink& sink) {
   std::string line;
-  for (const char* word : {"A", "ratio", "without", "a", "divisor", "(no", "at-bats,", "no", "innings)", "shows", "\"-\"."}) {
-    if (!line.empty() && line.size() + 1 + std::string_view(word).size() > w) {
-      out += line + '\n';
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = text.find(' ', at);
+    const std::string_view word = text.substr(at, space == std::string_view::npos ? std::string_view::npos : space - at);
+    at = space == std::string_view::npos ? text.size() : space + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && Characters(line) + 1 + Characters(word) > width) {
+      sink(line);
       line.clear();
     }
     if (!line.empty()) line += ' ';
     line += word;
   }
-  out += line + '\n';
-  return out;
+  if (!line.empty()) sink(line);
 }
 
 }  // namespace stats

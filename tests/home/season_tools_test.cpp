@@ -50,7 +50,7 @@ class SeasonToolsTest : public HomeTest {
 
 TEST_F(SeasonToolsTest, TheReportScreenPagesThroughDralstatsReport) {
   WriteWholeSeason();
-  const std::vector<std::string> report = LinesOf(Dralstat(data.path(), {"report", "--width", "78"}));
+  const std::vector<std::string> report = LinesOf(Dralstat(data.path(), {"report", "--all", "--width", "78"}));
   ASSERT_GT(report.size(), 32u);
   const std::size_t last = report.size() - 16;
   std::size_t pitching = 0;
@@ -59,7 +59,8 @@ TEST_F(SeasonToolsTest, TheReportScreenPagesThroughDralstatsReport) {
   EXPECT_FALSE(Run());
   EXPECT_NE(ShownRow(2, 2).find("S E A S O N   R E P O R T"), Bytes::npos);
   EXPECT_EQ(Shown(2), ReportRows(report, 0));
-  EXPECT_EQ(ShownRow(2, 21), CentredLine("<T> Team   <B> Batting by position   <P> Pitching"));
+  EXPECT_EQ(ShownRow(2, 21),
+            CentredLine("<T> Team  <B> By position  <N> By name  <P> Pitchers  <L> Leaders  <G> Games"));
   EXPECT_EQ(ShownRow(2, 22), CentredLine(fmt::format("<Up> <Down> <PgUp> <PgDn> <Home> <End>   lines 1-16 of {}",
                                                      report.size())));
   EXPECT_EQ(Shown(3), ReportRows(report, 16));
@@ -78,7 +79,7 @@ TEST_F(SeasonToolsTest, ThePrintoutIsDralstatsReport) {
   Keys({"5"});
   EXPECT_FALSE(Run());
   std::string expected;
-  for (const std::string& line : LinesOf(Dralstat(data.path(), {"report"}))) expected += line + "\r\n";
+  for (const std::string& line : LinesOf(Dralstat(data.path(), {"report", "--all"}))) expected += line + "\r\n";
   EXPECT_EQ(printer.bytes, expected);
   EXPECT_EQ(printer.jobs, 1);
 }

@@ -104,12 +104,12 @@ TEST_F(Conventions, AnUnknownCommandOrOptionIsNamedWithTheCommands) {
     const char* err;
   };
   const Case cases[] = {
-      {{"exprt"}, "dralstat: unknown command 'exprt'; commands: export, report, html, check, repair, import, backup, restore\n"},
+      {{"exprt"}, "dralstat: unknown command 'exprt'; commands: export, report, html, check, repair, import, schedule, backup, restore\n"},
       {{"-d", "x", "exprt", "games"},
-       "dralstat: unknown command 'exprt'; commands: export, report, html, check, repair, import, backup, restore\n"},
+       "dralstat: unknown command 'exprt'; commands: export, report, html, check, repair, import, schedule, backup, restore\n"},
       {{"export", "--frmat", "json", "games"},
-       "dralstat: unknown option '--frmat' of export; commands: export, report, html, check, repair, import, backup, restore\n"},
-      {{"check", "-x"}, "dralstat: unknown option '-x' of check; commands: export, report, html, check, repair, import, backup, restore\n"},
+       "dralstat: unknown option '--frmat' of export; commands: export, report, html, check, repair, import, schedule, backup, restore\n"},
+      {{"check", "-x"}, "dralstat: unknown option '-x' of check; commands: export, report, html, check, repair, import, schedule, backup, restore\n"},
   };
   for (const Case& c : cases) {
     const stats_testing::Outcome result = RunDralstat(c.args);

@@ -210,8 +210,8 @@ TEST(Import, TakesBackWhatExportWroteMarksAndAll) {
     const stats_testing::Outcome again = RunDralstat({"import", "-d", copy.path(), "names", csv.File("season/names.csv")});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err,
-              "dralstat: import: DralPtch.seq is in the folder already; import writes only files the folder does "
-              "not hold, nothing was imported\n");
+              "dralstat: import: DralPtch.seq is in the folder already; import writes the names and the totals only "
+              "into a folder without them, nothing was imported\n");
     EXPECT_EQ(stats_testing::Snapshot(copy), before);
   }
 }
@@ -221,8 +221,31 @@ TEST(Import, RefusesARowThatDoesNotFitAndWritesNothing) {
   csv.Write("games.csv", "record,keyName,atBats\r\n1,1,10\r\n2,2,12345\r\n");
   const stats_testing::Outcome result = RunDralstat({"import", "-d", data.path(), "games", csv.File("games.csv")});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "dralstat: import: " + csv.File("games.csv") + ": row 2: atBats: \"12345\" does not fit its 4 characters\n");
+  EXPECT_EQ(result.err, "dralstat: import: " + csv.File("games.csv") +
+                            ": line 3: atBats: \"12345\" is longer than the 4 characters of a figure\n"
+                            "dralstat: import: 1 row refused; nothing was imported\n");
   EXPECT_TRUE(data.Names().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportPlayersByName, OneRowPerNameAcrossPositionsRatiosAsNumbers) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  const stats_testing::Outcome csv = RunDralstat({"-d", data.path(), "export", "players-by-name"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> lines = stats_testing::Lines(csv.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0],
+            "player,games,atBats,hits,doubles,triples,homeRuns,runs,runsBattedIn,walks,errors,battingAverage,"
+            "onBasePercent,sluggingPercent,onBasePlusSlugging,positions\r");
+  EXPECT_EQ(lines[1], "Ann Lee,3,13,4,1,0,1,3,3,2,1,0.308,0.400,0.615,1.015,C/1B\r");
+  EXPECT_EQ(lines[2], "Bo,1,0,0,0,0,0,0,0,1,0,,1.000,,,P\r");  // no at-bats: no average
+  const nlohmann::json json = nlohmann::json::parse(RunDralstat({"-d", data.path(), "export", "-f", "json", "players-by-name"}).out);
+  EXPECT_EQ(json[1]["battingAverage"], nullptr);
+  EXPECT_DOUBLE_EQ(json[0]["battingAverage"].get<double>(), 0.308);
 }
 
 }  // namespace

@@ -37,9 +37,11 @@ TEST(Report, TheSmallSeasonInStandardForms) {
       {"Catcher", "Catcher           2   10   3   1   0   1   2   3   2   1  .300  .417  .700 1.117"},
       // No at-bats: no average, no slugging; the walk still puts him on base.
       {"Pitcher  ", "Pitcher           1    0   0   0   0   0   0   0   1   0     - 1.000     -     -"},
-      {"First Base", "First Base        0    0   0   0   0   0   0   0   0   0     -     -     -     -"},
+      // Positions and pitchers without a game are named, not shown as rows of zeros.
+      {"No games yet: First", "No games yet: First Base, Second Base, Third Base, Short Stop, Left Field,"},
+      {"Center Field", "Center Field, Right Field, Utility #1, Utility #2, Utility #3"},
       {"1 Smith", "1 Smith                             2   7.0    5    2    1    2   1   2.57  1.00"},
-      {"2 Jones", "2 Jones                             0   0.0    0    0    0    0   0      -     -"},
+      {"No games yet: 2", "No games yet: 2 Jones, Pitcher 3, Pitcher 4, Pitcher 5, Pitcher 6"},
   };
   for (const Case& c : cases) EXPECT_EQ(LineOf(report, c.label), c.line);
   for (const std::string& line : Lines(report)) EXPECT_LE(line.size(), 80u) << line;
@@ -125,7 +127,7 @@ TEST(Report, FiguresNeverTouchAtLargeCounts) {
   data.Write("Catcher.Ran", catcher);
 
   const std::string report = RunDralstat({"--dir", data.path(), "report"}).out;
-  EXPECT_EQ(Figures(LineOf(report, "1 "), 1),
+  EXPECT_EQ(Figures(LineOf(report, "Pitcher 1"), 2),
             (std::vector<std::string>{"331", "2979.0", "32769", "32769", "0", "0", "0", "0.00", "22.00"}))
       << report;
   EXPECT_EQ(Figures(LineOf(report, "Catcher"), 1),
@@ -148,11 +150,11 @@ TEST(Report, ANarrowReportWrapsItsTablesAndKeepsTheNamesWhole) {
     }
   }
   EXPECT_NE(report.find("\n1 Alexandra Konstantinopoulou-Smythe\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("\nCenter Field "), std::string::npos) << report;
+  EXPECT_NE(report.find("\nNo games yet: First Base, Second Base,\nThird Base, "), std::string::npos) << report;
   // Every figure column is there, each block under the labels again.
   for (const char* heading : {" AB", " OPS", " WHIP", " ERA", " RBI"})
     EXPECT_NE(report.find(heading), std::string::npos) << heading;
-  EXPECT_EQ(LineOf(report, "Catcher"), "Catcher        2   10   3   1   0   1");
+  EXPECT_EQ(LineOf(report, "Catcher"), "Catcher    2   10   3   1   0   1   2");
 }
 
 }  // namespace

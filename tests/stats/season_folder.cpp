@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -130,6 +131,32 @@ void WriteSmallSeason(const testing_support::TempFolder& folder) {
                     {EarnedRuns, "1"}, {pitcher::WildPitches, "1"}},
                }));
   WriteNames(folder, {"Smith", "Jones", "", "", "", ""});
+}
+
+void WriteTeamSeason(const testing_support::TempFolder& folder) {
+  WriteSmallSeason(folder);
+  using namespace player;
+  folder.Write("FirstBas.Ran", PlayerRecords({{{GameNumber, "3"}, {PlayerName, "ann  LEE"}, {PositionPlayed, "First Base"},
+                                               {GameAtBats, "3"}, {HitsInGame, "1"}, {RunsScored, "1"}}}));
+  for (const auto& [file, name, position] : {std::tuple{"LftField.Ran", "Cy Young", "Left Field"},
+                                             std::tuple{"RightFld.Ran", "Di Moe", "Right Field"}})
+    folder.Write(file, PlayerRecords({{{GameNumber, "1"}, {PlayerName, name}, {PositionPlayed, position},
+                                       {GameAtBats, "3"}, {HitsInGame, "2"}, {HomeRuns, "1"}, {RunsBattedIn, "2"}},
+                                      {{GameNumber, "2"}, {PlayerName, name}, {PositionPlayed, position},
+                                       {GameAtBats, "3"}, {HitsInGame, "1"}},
+                                      {{GameNumber, "3"}, {PlayerName, name}, {PositionPlayed, position},
+                                       {GameAtBats, "2"}, {HitsInGame, "1"}, {Doubles, "1"}}}));
+  folder.Write("CentrFld.Ran", PlayerRecords({{{GameNumber, "1"}, {PlayerName, "Ed Short"}, {PositionPlayed, "Center Field"},
+                                               {GameAtBats, "2"}, {HitsInGame, "2"}}}));
+  using namespace pitcher;
+  folder.Write("Pitcher2.Ran", PitcherRecords({{{PitcherName, "Al Jones"}, {pitcher::GameNumber, "3"}, {GameAppearance, "1"},
+                                                {InningsPitched, "2"}, {pitcher::HitsGivenUp, "1"}, {EarnedRuns, "1"}}}));
+  // The byte no field holds stays as the pitcher program leaves it: a zero byte.
+  for (const char* name : {"Pitcher1.Ran", "Pitcher2.Ran"}) {
+    std::string bytes = folder.Read(name);
+    for (std::size_t at = kPitcherFields[Reserved].offset; at < bytes.size(); at += kPitcherRecordLength) bytes[at] = '\0';
+    folder.Write(name, bytes);
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support::TempFolder& folder) {

@@ -31,6 +31,12 @@ void WriteNames(const testing_support::TempFolder& folder, const std::vector<con
 // Catcher: 10 AB, 3 H, 1 2B, 1 HR, 2 BB. Pitcher 1 "Smith": 7 IP, 5 H, 2 BB, 2 ER.
 void WriteSmallSeason(const testing_support::TempFolder& folder);
 
+// The small season with more players: Ann Lee also at first base in game 3 (spelt "ann  LEE"),
+// Cy Young (left field) and Di Moe (right field) tied at .500 over 8 at-bats, Ed Short (center
+// field) 2 for 2 in one game, too few plate appearances to lead in a ratio; pitcher 2 Jones 2
+// innings in game 3, too few to lead in ERA.
+void WriteTeamSeason(const testing_support::TempFolder& folder);
+
 // Replaces the bytes at offset of a file with text.
 void Patch(const testing_support::TempFolder& folder, const std::string& name, std::size_t offset,
            const std::string& text);

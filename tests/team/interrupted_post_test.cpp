@@ -48,6 +48,23 @@ TEST_F(InterruptedPostTest, TheJournalCompletesThePostAtStartUp) {
   }
 }
 
+// Games appended together (as an import of a spreadsheet appends them) are completed together:
+// each record may lie one past the ones before it in the journal.
+TEST_F(InterruptedPostTest, AJournalOfSeveralGamesCompletesThemAll) {
+  const GameRecord first = Game("1"), second = Game("2", {{AtBats, "20"}}), third = Game("3", {{AtBats, "10"}});
+  const Bytes after = TotalsLine({3, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "");
+  data.Write("DralGame.DAT", GameFile({first}));
+  data.Write("DralGame.seq", Repeat(TotalsLine({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""), 18));
+  data.Write("DralGame.JNL", kit::JournalText({{JournalWrite::Kind::Record, "DralGame.DAT", 2, second.bytes},
+                                               {JournalWrite::Kind::Record, "DralGame.DAT", 3, third.bytes},
+                                               {JournalWrite::Kind::WholeFile, "DralGame.seq", 0, Repeat(after, 18)}}));
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(data.Read("DralGame.DAT"), GameFile({first, second, third}));
+  EXPECT_EQ(data.Read("DralGame.seq"), Repeat(after, 18));
+  EXPECT_FALSE(data.Exists("DralGame.JNL"));
+  EXPECT_FALSE(data.Exists("DralGame.JNL.damaged"));
+}
+
 TEST_F(InterruptedPostTest, APostLeavesNoJournal) {
   WriteGames({Game("1")});
   WriteTotals(kZeroTotalsLine);

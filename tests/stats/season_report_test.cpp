@@ -1,0 +1,146 @@
+// The report's sections by player, the leaders, the game log and a box score, on a small season
+// with a player at two positions, a tie among the leaders and a hitter too seldom at bat to lead.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_dralstat.h"
+#include "season_folder.h"
+
+namespace {
+
+using stats_testing::Lines;
+using stats_testing::RunDralstat;
+using testing_support::TempFolder;
+
+// The lines of the report from the one that is first on.
+std::vector<std::string> From(const std::string& report, const std::string& first, std::size_t count) {
+  const std::vector<std::string> lines = Lines(report);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == first) return {lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                   lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), i + count))};
+  return {"<no line " + first + ">"};
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> lines;  // from the first of them on
+};
+
+class SeasonReport : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SeasonReport, ShowsItsLines) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  std::vector<std::string> args{"-d", data.path(), "report"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const stats_testing::Outcome result = RunDralstat(args);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string>& expected = GetParam().lines;
+  EXPECT_EQ(From(result.out, expected.front(), expected.size()), expected) << result.out;
+}
+
+const Case kCases[] = {
+    {"PlayersByName",
+     {},
+     {"Batting by player",
+      "Player                   G AB H 2B 3B HR R RBI BB E   AVG   OBP   SLG   OPS  Pos",
+      std::string(80, '-'),
+      "Ann Lee                  3 13 4  1  0  1 3   3  2 1  .308  .400  .615 1.015 C/1B",
+      "Bo                       1  0 0  0  0  0 0   0  1 0     - 1.000     -     -    P",
+      "Cy Young                 3  8 4  1  0  1 0   2  0 0  .500  .500 1.000 1.500   LF",
+      "Di Moe                   3  8 4  1  0  1 0   2  0 0  .500  .500 1.000 1.500   RF",
+      "Ed Short                 1  2 2  0  0  0 0   0  0 0 1.000 1.000 1.000 2.000   CF",
+      ""}},
+    {"PitchersByTheNamesFile",
+     {},
+     {"1 Smith                             2   7.0    5    2    1    2   1   2.57  1.00",
+      "2 Jones                             1   2.0    1    0    0    1   0   4.50  0.50",
+      "",
+      "No games yet: Pitcher 3, Pitcher 4, Pitcher 5, Pitcher 6"}},
+    // Ed Short's 2 plate appearances are short of 6 (2 in each of 3 games); Jones's 2 innings of 3.
+    {"LeadersQualifiedAndTied",
+     {"--leaders"},
+     {"Leaders",
+      "Ratio leaders qualify with at least 2 plate appearances (AB + BB) per team game",
+      "(6 in 3 games); ERA and WHIP with at least 1 inning per team game (3.0).",
+      "",
+      "AVG (qualified)",
+      "#   Player    AVG",
+      "-----------------",
+      "T1  Cy Young .500",
+      "T1  Di Moe   .500",
+      "3   Ann Lee  .308",
+      ""}},
+    {"CountingLeadersNeedNoQualifier",
+     {"--leaders"},
+     {"H", "#   Player   H", "--------------", "T1  Ann Lee  4", "T1  Cy Young 4", "T1  Di Moe   4", "4   Ed Short 2", ""}},
+    {"PitchingLeaders",
+     {"--leaders"},
+     {"ERA (qualified)", "#   Pitcher  ERA", "----------------", "1   1 Smith 2.57", "", "WHIP (qualified)"}},
+    {"QualifiersAsked",
+     {"--leaders", "--min-pa-per-game", "0.5", "--min-ip-per-game", "0.5"},
+     {"Ratio leaders qualify with at least 0.5 plate appearances (AB + BB) per team",
+      "game (2 in 3 games); ERA and WHIP with at least 0.5 innings per team game (1.2).",
+      "",
+      "AVG (qualified)",
+      "#   Player     AVG",
+      "------------------",
+      "1   Ed Short 1.000",
+      "T2  Cy Young  .500",
+      "T2  Di Moe    .500",
+      "4   Ann Lee   .308",
+      "",
+      "OBP (qualified)"}},
+    {"GameLog",
+     {"--games"},
+     {"Game log",
+      "Game  Date      Opponent   Score W/L/T  IP H R E Record",
+      "-------------------------------------------------------",
+      "1     04/01/24  Hawks        5-3     W 7.0 3 5 1  1-0-0",
+      "2     04/08/24  Owls         2-4     L 7.0 3 2 0  1-1-0",
+      "3     04/15/24  Crows, Jr.   4-4     T 7.0 3 4 0  1-1-1",
+      ""}},
+    {"BoxScore",
+     {"--game", "1"},
+     {"Game 1, 04/01/24, vs Hawks: won 5-3",
+      "",
+      "Team",
+      "          R RA  IP AB H 2B 3B HR RBI BB E PB HA ER WP",
+      "-----------------------------------------------------",
+      "Game 1    5  3 7.0 10 3  1  0  1   4  2 1  0  4  2  0",
+      "",
+      "Batting",
+      "Player    Pos AB H 2B 3B HR R RBI BB E PB",
+      "-----------------------------------------",
+      "Ann Lee     C  4 2  1  0  0 1   1  1 0  0",
+      "Bo          P  0 0  0  0  0 0   0  1 0  0",
+      "Cy Young   LF  3 2  0  0  1 0   2  0 0  0",
+      "Di Moe     RF  3 2  0  0  1 0   2  0 0  0",
+      "Ed Short   CF  2 2  0  0  0 0   0  0 0  0",
+      "",
+      "Pitching",
+      "Pitcher    IP H BB XBH ER WP",
+      "----------------------------",
+      "1 Smith   4.0 3  1   1  1  0",
+      "",
+      "Next game: 04/08/24 vs Owls",
+      ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, SeasonReport, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(SeasonReport, AGameNoRecordHasIsNamed) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  const stats_testing::Outcome result = RunDralstat({"-d", data.path(), "report", "--game", "9"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "dralstat: report: no game 9 in DralGame.DAT\n");
+}
+
+}  // namespace
