@@ -52,19 +52,9 @@ PositionLine PositionOf(const RecordFile& file, int number, bool course) {
   Batting& b = line.batting;
   if (course) line.averageByGame.reserve(static_cast<std::size_t>(file.Count()));
   FigureRun<PassedBalls - GameAtBats + 1> run(kPlayerFields, GameAtBats);
-  auto at = [](int field) { return static_cast<std::size_t>(field - GameAtBats); };
   for (int n = 1; n <= file.Count(); ++n) {
-    const auto& v = run.Read(file.Record(n));
     ++b.games;
-    b.atBats = AddRounded(b.atBats, v[at(GameAtBats)].milli);
-    b.hits = AddRounded(b.hits, v[at(HitsInGame)].milli);
-    b.doubles = AddRounded(b.doubles, v[at(Doubles)].milli);
-    b.triples = AddRounded(b.triples, v[at(Triples)].milli);
-    b.homeRuns = AddRounded(b.homeRuns, v[at(HomeRuns)].milli);
-    b.runs = AddRounded(b.runs, v[at(RunsScored)].milli);
-    b.runsBattedIn = AddRounded(b.runsBattedIn, v[at(RunsBattedIn)].milli);
-    b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
-    b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
+    b.AddGame(run.Read(file.Record(n)));
     if (course) line.averageByGame.push_back(OnChart(b.hits, b.atBats));
   }
   if (file.Count() > 0) line.player = Shown(file.Record(file.Count()), kPlayerFields[PlayerName]);
@@ -98,6 +88,21 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
 
 Ratio TeamFigures::Average() const { return Divided(hits, atBats); }
 Ratio TeamFigures::EarnedRunAverage() const { return Divided(Wide{27000} * earnedRuns, milliOuts); }
+
+void Batting::AddGame(std::span<const FigureValue> v) {
+  using namespace player;
+  auto at = [](int field) { return static_cast<std::size_t>(field - GameAtBats); };
+  Batting& b = *this;
+  b.atBats = AddRounded(b.atBats, v[at(GameAtBats)].milli);
+  b.hits = AddRounded(b.hits, v[at(HitsInGame)].milli);
+  b.doubles = AddRounded(b.doubles, v[at(Doubles)].milli);
+  b.triples = AddRounded(b.triples, v[at(Triples)].milli);
+  b.homeRuns = AddRounded(b.homeRuns, v[at(HomeRuns)].milli);
+  b.runs = AddRounded(b.runs, v[at(RunsScored)].milli);
+  b.runsBattedIn = AddRounded(b.runsBattedIn, v[at(RunsBattedIn)].milli);
+  b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
+  b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
+}
 
 int64_t Batting::TotalBases() const { return hits + doubles + 2 * triples + 3 * homeRuns; }
 Ratio Batting::Average() const { return Divided(hits, atBats); }

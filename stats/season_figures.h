@@ -4,10 +4,12 @@
 // summed as the programs sum them (each sum rounded to a whole number); innings in outs.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "stats/data_folder.h"
+#include "stats/figure_value.h"
 #include "stats/ratio.h"
 
 namespace stats {
@@ -29,6 +31,9 @@ struct Batting {
   Ratio OnBase() const;  // (H + BB) / (AB + BB)
   Ratio Slugging() const;
   Ratio OnBasePlusSlugging() const;  // the two added exactly, then rounded once
+  // One game of a player record added in: its figures from GameAtBats to PassedBalls, as a
+  // figure run of the player layout reads them (the games are counted by the caller).
+  void AddGame(std::span<const FigureValue> figures);
 };
 
 struct Pitching {

@@ -144,15 +144,7 @@ class PlayerTally {
       if (FirstOf(player, id, number, code)) ++player.batting.games;
       const auto& v = run.Read(record);
       Batting& b = player.batting;
-      b.atBats = AddRounded(b.atBats, v[at(GameAtBats)].milli);
-      b.hits = AddRounded(b.hits, v[at(HitsInGame)].milli);
-      b.doubles = AddRounded(b.doubles, v[at(Doubles)].milli);
-      b.triples = AddRounded(b.triples, v[at(Triples)].milli);
-      b.homeRuns = AddRounded(b.homeRuns, v[at(HomeRuns)].milli);
-      b.runs = AddRounded(b.runs, v[at(RunsScored)].milli);
-      b.runsBattedIn = AddRounded(b.runsBattedIn, v[at(RunsBattedIn)].milli);
-      b.walks = AddRounded(b.walks, v[at(WalksReceived)].milli);
-      b.errors = AddRounded(b.errors, v[at(ErrorsCommitted)].milli);
+      b.AddGame(v);
       if (parts_.course)
         player.course.push_back({axis.Place(GameValue(number)), Count(v[at(HitsInGame)].milli), Count(v[at(GameAtBats)].milli)});
       if (code != 0 && (parts_.box || parts_.boxOf == code)) {
