@@ -75,6 +75,14 @@ inline Bytes NameLine(const pitcher::PitcherGameRecord& r) {
   return "   Pitcher's name: " + r.Get(pitcher::PitcherName) + "\r\n";
 }
 
+// The print-all's header and one record's block, as the printer receives them.
+inline const Bytes kAllHeader = kRule + Bytes(6, ' ') +
+                                "P R I N T I N G   A L L   P I T C H I N G   S T A T I S T I C S \r\n" + kRule;
+inline Bytes Block(const pitcher::PitcherGameRecord& r) {
+  return kRule + NameLine(r) + "      Game Number: " + r.Get(pitcher::GameNumber) + "\r\n" + FigureLines(r) +
+         kRule + "\r\n";
+}
+
 class PitcherTest : public testing_support::ProgramTest {
  protected:
   // Starts DralPtch; the welcome panel's key is typed first, then the script.

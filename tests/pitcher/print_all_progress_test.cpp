@@ -11,28 +11,11 @@ namespace {
 using namespace pitcher_test;
 using namespace pitcher;
 
-const Bytes kHeader = kRule + Bytes(6, ' ') +
-                      "P R I N T I N G   A L L   P I T C H I N G   S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PitcherGameRecord& r) {
-  return kRule + NameLine(r) + "      Game Number: " + r.Get(GameNumber) + "\r\n" + FigureLines(r) +
-         kRule + "\r\n";
-}
-
 std::vector<PitcherGameRecord> Games(const Bytes& name, int count) {
   std::vector<PitcherGameRecord> games;
   for (int n = 1; n <= count; ++n)
     games.push_back(Pitching(std::to_string(n), {{PitcherName, name}, {InningsPitched, "5"}, {TotalInnings, " 5"}}));
   return games;
-}
-
-// The record and record count row 10 names, {0, 0} when it names none.
-std::pair<int, int> Progress(const Bytes& row) {
-  int record = 0, count = 0;
-  const std::size_t at = row.find("Printing Record number");
-  if (at == Bytes::npos || std::sscanf(row.c_str() + at, "Printing Record number %d of %d", &record, &count) != 2)
-    return {0, 0};
-  return {record, count};
 }
 
 // About 700 bytes a record: the printer takes one in about a third of a second.
@@ -52,10 +35,10 @@ TEST_F(SlowPrinterTest, EscWhileTheSlowPrinterTakesARecordStopsAfterThatRecord) 
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());  // left waiting at the stop
   const std::size_t escAt = 3;  // the welcome key, 5, Enter, then Esc
-  const auto [record, count] = Progress(ShownRow(escAt, 10));
+  const auto [record, count] = testing_support::PrintingProgress(ShownRow(escAt, 10));
   ASSERT_EQ(count, 7) << ShownRow(escAt, 10);
   ASSERT_EQ(record, 5);
-  Bytes printed = kHeader;
+  Bytes printed = kAllHeader;
   for (const PitcherGameRecord& r : first) printed += Block(r);
   for (int n = 0; n < record; ++n) printed += Block(fourth[static_cast<std::size_t>(n)]);
   EXPECT_EQ(slow.bytes, printed);

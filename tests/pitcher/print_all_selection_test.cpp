@@ -11,14 +11,6 @@ namespace {
 using namespace pitcher_test;
 using namespace pitcher;
 
-const Bytes kHeader = kRule + Bytes(6, ' ') +
-                      "P R I N T I N G   A L L   P I T C H I N G   S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PitcherGameRecord& r) {
-  return kRule + NameLine(r) + "      Game Number: " + r.Get(GameNumber) + "\r\n" + FigureLines(r) +
-         kRule + "\r\n";
-}
-
 PitcherGameRecord Played(const Bytes& game, const Bytes& name) {
   return Pitching(game, {{PitcherName, name}, {InningsPitched, "5"}, {TotalInnings, " 5"}});
 }
@@ -41,12 +33,12 @@ TEST_F(PrintAllSelectionTest, TheNextGameGoesToThePitcherSelectedBeforeHoweverTh
     int failingOpen;          // the open that finds no file (0: none)
     Bytes printed;
   } cases[] = {
-      {"finished", {keys::kEnter, kPause, kPause, "k"}, 0, kHeader + Block(ann) + Block(fred)},
-      {"stopped by Esc", {keys::kEnter, kPause, keys::kEsc, "k"}, 0, kHeader + Block(ann)},
+      {"finished", {keys::kEnter, kPause, kPause, "k"}, 0, kAllHeader + Block(ann) + Block(fred)},
+      {"stopped by Esc", {keys::kEnter, kPause, keys::kEsc, "k"}, 0, kAllHeader + Block(ann)},
       {"Esc at the start", {keys::kEsc}, 0, ""},
       // The names file and pitcher 2's file at the selection, then pitchers 1 to 4: the fourth
       // is not found.
-      {"a fault back to the menu", {keys::kEnter, kPause, "k"}, 6, kHeader + Block(ann)},
+      {"a fault back to the menu", {keys::kEnter, kPause, "k"}, 6, kAllHeader + Block(ann)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.end);
@@ -94,8 +86,8 @@ TEST_F(PrintAllSelectionTest, PitchersAnotherCopyHoldsArePassedOverAndCounted) {
     Bytes printed;
     const char* message;
   } cases[] = {
-      {{2, 3}, kHeader + Block(ann) + Block(di), "2 pitchers in use by another copy were not printed"},
-      {{3}, kHeader + Block(ann) + Block(bo) + Block(di), "1 pitcher in use by another copy was not printed"},
+      {{2, 3}, kAllHeader + Block(ann) + Block(di), "2 pitchers in use by another copy were not printed"},
+      {{3}, kAllHeader + Block(ann) + Block(bo) + Block(di), "1 pitcher in use by another copy was not printed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

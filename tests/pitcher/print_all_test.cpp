@@ -16,14 +16,6 @@ class PrintAllTest : public PitcherTest {
   }
 };
 
-const Bytes kHeader = kRule + Bytes(6, ' ') +
-                      "P R I N T I N G   A L L   P I T C H I N G   S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PitcherGameRecord& r) {
-  return kRule + NameLine(r) + "      Game Number: " + r.Get(GameNumber) + "\r\n" + FigureLines(r) +
-         kRule + "\r\n";
-}
-
 PitcherGameRecord Played(const Bytes& game, const Bytes& name, const Bytes& total) {
   return Pitching(game, {{PitcherName, name}, {GameAppearance, "1"}, {InningsPitched, "5"},
                          {HitsGivenUp, "4"}, {EarnedRuns, "2"}, {TotalInnings, total},
@@ -41,7 +33,7 @@ TEST_F(PrintAllTest, EveryPitcherInTurnEachInGameNumberOrder) {
   Keys({"k"});  // "Press any key to continue...."
   AddGame({"9", "Fay", "", "3", "", "", "", "", ""});  // no pitcher selected in between
   EXPECT_FALSE(Run());
-  EXPECT_EQ(printer.bytes, kHeader + Block(a1) + Block(a10) + Block(a2) + Block(c7));
+  EXPECT_EQ(printer.bytes, kAllHeader + Block(a1) + Block(a10) + Block(a2) + Block(c7));
   EXPECT_EQ(printer.jobs, 1);
   for (int p = 1; p <= 6; ++p) EXPECT_TRUE(data.Exists(PitcherFileName(p))) << p;
   // Pitcher 2 is selected again: the add goes to its file, and to no other.
@@ -79,7 +71,7 @@ TEST_F(PrintAllTest, TheStartScreenWaitsForEnterOrEsc) {
 TEST_F(PrintAllTest, WithNoRecordsOnlyTheHeaderIsPrinted) {
   PrintAll(0);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(printer.bytes, kHeader);
+  EXPECT_EQ(printer.bytes, kAllHeader);
   EXPECT_EQ(Row(23), ScreenRow({{26, "Press any key to continue...."}}, false));
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(ReadPitcher(p), "") << p;
 }
@@ -92,9 +84,9 @@ TEST_F(PrintAllTest, EscBetweenRecordsStopsBeforeTheNextBlock) {
     Bytes printed;
     int stoppedIn;  // the pitcher being printed at the stop
   } cases[] = {
-      {{keys::kEsc}, kHeader, 1},
-      {{"a", keys::kEsc}, kHeader + Block(a), 1},
-      {{"a", "b", keys::kEsc}, kHeader + Block(a) + Block(b), 2},
+      {{keys::kEsc}, kAllHeader, 1},
+      {{"a", keys::kEsc}, kAllHeader + Block(a), 1},
+      {{"a", "b", keys::kEsc}, kAllHeader + Block(a) + Block(b), 2},
   };
   for (const auto& t : cases) {
     Restart();

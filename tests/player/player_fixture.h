@@ -79,6 +79,11 @@ inline Bytes PrintedBody(const player::PlayerRecord& r) {
   return out;
 }
 
+// The print-all's header and one record's block, as the printer receives them.
+inline const Bytes kAllHeader =
+    kRule + Bytes(13, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kRule;
+inline Bytes Block(const player::PlayerRecord& r) { return kRule + PrintedBody(r) + kRule + "\r\n"; }
+
 class PlayerTest : public testing_support::ProgramTest {
  protected:
   inline static const Bytes kQuiet = testing_support::kNoKey;

@@ -19,25 +19,11 @@ namespace {
 using namespace player;
 using namespace player_test;
 
-const Bytes kAllHeader =
-    kRule + Bytes(13, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PlayerRecord& r) { return kRule + PrintedBody(r) + kRule + "\r\n"; }
-
 std::vector<PlayerRecord> Games(const Bytes& name, int count) {
   std::vector<PlayerRecord> games;
   for (int n = 1; n <= count; ++n)
     games.push_back(Player(std::to_string(n), {{PlayerName, name}, {GameAtBats, "4"}, {TotalAtBats, " 14"}}));
   return games;
-}
-
-// The record and record count row 10 names, {0, 0} when it names none.
-std::pair<int, int> Progress(const Bytes& row) {
-  int record = 0, count = 0;
-  const std::size_t at = row.find("Printing Record number");
-  if (at == Bytes::npos || std::sscanf(row.c_str() + at, "Printing Record number %d of %d", &record, &count) != 2)
-    return {0, 0};
-  return {record, count};
 }
 
 // About 1,070 bytes a record: the printer takes a record in about half a second.
@@ -60,7 +46,7 @@ TEST_F(SlowPrinterTest, EscWhileTheSlowPrinterTakesARecordStopsAfterThatRecord) 
   const std::size_t escAt = KeysRead() - 1;
 
   // The Esc was read while the printer took the second record of third base.
-  const auto [record, count] = Progress(ShownRow(escAt, 10));
+  const auto [record, count] = testing_support::PrintingProgress(ShownRow(escAt, 10));
   ASSERT_EQ(count, 6) << ShownRow(escAt, 10);
   ASSERT_EQ(record, 2);
   EXPECT_EQ(ShownRow(escAt, 23), ScreenRow({{29, "Printing Record number 2"}}, false));

@@ -11,11 +11,6 @@ namespace {
 using namespace player;
 using namespace player_test;
 
-const Bytes kAllHeader =
-    kRule + Bytes(13, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PlayerRecord& r) { return kRule + PrintedBody(r) + kRule + "\r\n"; }
-
 PlayerRecord Played(const Bytes& game, const Bytes& name) {
   return Player(game, {{PlayerName, name}, {GameAtBats, "3"}, {TotalAtBats, " 3"}});
 }

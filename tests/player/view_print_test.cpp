@@ -111,11 +111,6 @@ TEST_F(ViewTest, APrinterFaultIsReportedAndThePrintoutRetried) {
 
 class PrintAllTest : public PlayerTest {};
 
-const Bytes kAllHeader =
-    kRule + Bytes(13, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kRule;
-
-Bytes Block(const PlayerRecord& r) { return kRule + PrintedBody(r) + kRule + "\r\n"; }
-
 TEST_F(PrintAllTest, EveryPositionInTurnInKeyOrder) {
   const PlayerRecord c2 = Printed("2", "Cat"), c10 = Printed("10", "Cat"), s1 = Printed("1", "Sam");
   WritePosition(2, {c2, c10});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -80,6 +81,15 @@ inline Bytes ScreenRow(std::initializer_list<std::pair<int, Bytes>> texts, bool 
 inline Bytes MessageRow(const Bytes& text) {
   return ScreenRow({{10, "\xB3"}, {71, "\xB3"}, {static_cast<int>(80 - text.size()) / 2 + 1, text}},
                    false);
+}
+
+// The record and record count a print-all's progress row names, {0, 0} when it names none.
+inline std::pair<int, int> PrintingProgress(const Bytes& row) {
+  int record = 0, count = 0;
+  const std::size_t at = row.find("Printing Record number");
+  if (at == Bytes::npos || std::sscanf(row.c_str() + at, "Printing Record number %d of %d", &record, &count) != 2)
+    return {0, 0};
+  return {record, count};
 }
 
 // A printer that fails with the error when it comes to its nth line (from 1): it takes the
