@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -194,7 +196,7 @@ void FileSetChange::Commit() {
   RemoveJournal(folder_);
 }
 
-FileSetOutcome CompletePendingFileSet(const std::string& folder) {
+FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names) {
   const std::string path = folder + "/" + kFileSetJournalName;
   struct stat st;
   const bool present = lstat(path.c_str(), &st) == 0;
@@ -220,7 +222,10 @@ FileSetOutcome CompletePendingFileSet(const std::string& folder) {
   std::string text;
   const std::optional<std::vector<Step>> steps =
       S_ISREG(st.st_mode) && ReadWhole(path, text) ? ParseJournal(text) : std::nullopt;
-  if (!steps) {
+  const auto known = [&](const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return strcasecmp(n, name.c_str()) == 0; });
+  };
+  if (!steps || !std::all_of(steps->begin(), steps->end(), [&](const Step& s) { return known(s.name); })) {
     if (rename(path.c_str(), (path + ".damaged").c_str()) != 0) RaiseFromErrno(errno);
     SyncFolder(folder);
     return FileSetOutcome::KeptAside;

@@ -17,6 +17,7 @@
 #include <time.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,9 @@ enum class FileSetOutcome { None, Completed, KeptAside, Busy };
 
 // Finishes a change a crash cut short, holding the locks of the journal and of every file it
 // names: Busy (nothing done) while another run holds one of them, as one making or finishing
-// the change does. Also removes the leftover temporaries of the journal itself.
-FileSetOutcome CompletePendingFileSet(const std::string& folder);
+// the change does. A journal that names any file but those given (in any letter case) is
+// never acted on but kept aside (KeptAside). Also removes the leftover temporaries of the
+// journal itself.
+FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names);
 
 }  // namespace console

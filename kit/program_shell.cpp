@@ -3,12 +3,14 @@
 #include "console/errors.h"
 #include "console/file_set.h"
 #include "kit/screen_helpers.h"
+#include "kit/season_files.h"
 
 namespace kit {
 
 bool FinishSeasonChange(console::Console& con) {
   try {
-    return console::CompletePendingFileSet(con.files().Folder()) == console::FileSetOutcome::Completed;
+    return console::CompletePendingFileSet(con.files().Folder(), kSeasonFileNames) ==
+           console::FileSetOutcome::Completed;
   } catch (const console::BasicError&) {
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "console/errors.h"
 #include "console/file_set.h"
+#include "kit/season_files.h"
 #include "console/files.h"
 #include "console/temporary_names.h"
 #include "pitcher/pitcher_state.h"
@@ -25,7 +26,7 @@ std::vector<std::string> SeasonFileNames() {
 void RemoveLeftoverTemporaries(const std::string& folder) {
   // The new files of a change of the season a crash cut short are its to put in place first.
   try {
-    if (console::CompletePendingFileSet(folder) == console::FileSetOutcome::Busy) return;
+    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames) == console::FileSetOutcome::Busy) return;
   } catch (const console::BasicError&) {
     return;
   }

@@ -21,6 +21,7 @@
 #include "stats/season_locks.h"
 #include "team/game_state.h"
 #include "team/team_totals.h"
+#include "kit/season_files.h"
 
 namespace stats {
 
@@ -121,7 +122,7 @@ SeasonOutcome WriteBackup(const std::string& folder, const console::LocalTime& n
 std::string TakeLocks(const std::string& folder, std::optional<SeasonLocks>& locks) {
   // A change a crash cut short is finished first, so that what is read is one season.
   try {
-    if (console::CompletePendingFileSet(folder) == console::FileSetOutcome::Busy)
+    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames) == console::FileSetOutcome::Busy)
       return std::string(console::kFileSetJournalName) + " is in use by a program";
   } catch (const console::BasicError& e) {
     return std::string(console::kFileSetJournalName) + ": " + e.what();

@@ -11,6 +11,9 @@ using console::FileSetOutcome;
 using testing_support::FolderFiles;
 using testing_support::TempFolder;
 
+// The files a change of this folder may touch.
+constexpr const char* kNames[] = {"DralGame.DAT", "DralGame.seq", "Catcher.Ran"};
+
 // A change a crash stopped after its journal was in place: one file renamed already, one
 // still to come, one to remove.
 void LeaveHalfMadeChange(const TempFolder& data) {
@@ -30,13 +33,13 @@ TEST(FileSetTest, AChangeACrashCutShortIsFinishedWhenNoOneHoldsItsFiles) {
   {
     std::optional<console::FileLock> held;
     ASSERT_EQ(console::FileLock::TryTake(data.path(), "Catcher.Ran", held), console::FileLock::Outcome::Taken);
-    EXPECT_EQ(console::CompletePendingFileSet(data.path()), FileSetOutcome::Busy);
+    EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::Busy);
     EXPECT_EQ(FolderFiles(data), before);
   }
-  EXPECT_EQ(console::CompletePendingFileSet(data.path()), FileSetOutcome::Completed);
+  EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::Completed);
   const std::map<std::string, std::string> after = {{"DralGame.DAT", "new games"}, {"DralGame.seq", "new totals"}};
   EXPECT_EQ(FolderFiles(data), after);
-  EXPECT_EQ(console::CompletePendingFileSet(data.path()), FileSetOutcome::None);
+  EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::None);
 }
 
 TEST(FileSetTest, AJournalThatIsNotWholeIsKeptAsideAndNothingElseDone) {
@@ -45,7 +48,7 @@ TEST(FileSetTest, AJournalThatIsNotWholeIsKeptAsideAndNothingElseDone) {
   data.Write(".Catcher.Ran.tmp-Ab12Cd", "new catcher");
   const std::string cut = "DRAL FILE SET 1\r\nP,.Catcher.Ran.tmp-Ab12Cd,Catcher.Ran\r\n";
   data.Write(console::kFileSetJournalName, cut);
-  EXPECT_EQ(console::CompletePendingFileSet(data.path()), FileSetOutcome::KeptAside);
+  EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::KeptAside);
   EXPECT_EQ(data.Read("Catcher.Ran"), "old catcher");
   EXPECT_EQ(data.Read(std::string(console::kFileSetJournalName) + ".damaged"), cut);
   EXPECT_FALSE(data.Exists(console::kFileSetJournalName));
@@ -73,6 +76,21 @@ TEST(FileSetTest, AChangeNotCommittedLeavesTheFolderAsItWas) {
   // The folder's spelling of a name is kept.
   const std::map<std::string, std::string> after = {{"DralGame.DAT", "new games"}, {"DralGame.seq", ""}};
   EXPECT_EQ(FolderFiles(data), after);
+}
+
+// A journal may name only the season's files: one that would remove or replace any other is
+// kept aside and nothing of it done.
+TEST(FileSetTest, AJournalNamingAnotherFileIsKeptAside) {
+  TempFolder data;
+  data.Write("Notes.txt", "mine");
+  data.Write(".Notes.txt.tmp-Ab12Cd", "theirs");
+  for (const std::string text : {"DRAL FILE SET 1\r\nD,Notes.txt\r\nEND\r\n",
+                                 "DRAL FILE SET 1\r\nP,.Notes.txt.tmp-Ab12Cd,Notes.txt\r\nEND\r\n"}) {
+    data.Write(console::kFileSetJournalName, text);
+    EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::KeptAside);
+    EXPECT_EQ(data.Read("Notes.txt"), "mine");
+    EXPECT_EQ(data.Read(std::string(console::kFileSetJournalName) + ".damaged"), text);
+  }
 }
 
 }  // namespace

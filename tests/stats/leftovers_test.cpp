@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "console/file_lock.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
+#include "kit/season_files.h"
 #include "stats/leftovers.h"
 #include "support/headless_fixture.h"
 
@@ -60,6 +63,16 @@ TEST(Leftovers, ARunOfTheToolRemovesWhatAKilledRunLeft) {
   EXPECT_FALSE(out.Exists(".report.txt.tmp-Qq1234"));
   EXPECT_EQ(out.Read(".report.txt.old"), "mine");
   EXPECT_EQ(out.Names(), (std::vector<std::string>{".report.txt.old", "report.txt"}));
+}
+
+// The kit's list of the season's files, which a change of several of them may touch, is the
+// programs' own names.
+TEST(SeasonFiles, TheKitsListIsTheProgramsNames) {
+  std::vector<std::string> kit(std::begin(kit::kSeasonFileNames), std::end(kit::kSeasonFileNames));
+  std::vector<std::string> programs = stats::SeasonFileNames();
+  std::sort(kit.begin(), kit.end());
+  std::sort(programs.begin(), programs.end());
+  EXPECT_EQ(kit, programs);
 }
 
 }  // namespace
