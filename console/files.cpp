@@ -497,6 +497,35 @@ void RemoveFileDurably(const std::string& path) {
   SyncDirectory(DirectoryOf(path));
 }
 
+std::string FreeName(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) return path;
+  for (int n = 2;; ++n) {
+    std::string candidate = path + "." + std::to_string(n);
+    if (lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
+  }
+}
+
+std::string RenameToFreeName(const std::string& from, const std::string& to) {
+  for (;;) {
+    const std::string target = FreeName(to);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      SyncDirectory(DirectoryOf(target));
+      return target;
+    }
+    if (errno == EEXIST) continue;  // taken since it was looked at: the next free one
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) RaiseFromErrno(errno);
+    // A file system without a no-replace rename: a new link fails rather than replace.
+    if (link(from.c_str(), target.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      RaiseFromErrno(errno);
+    }
+    if (unlink(from.c_str()) != 0) RaiseFromErrno(errno);
+    SyncDirectory(DirectoryOf(target));
+    return target;
+  }
+}
+
 void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
   const std::string path = ReplacementTarget(where);
   std::string temp = TemporaryPatternFor(path);

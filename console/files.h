@@ -110,4 +110,12 @@ void ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
 // Removes the file and flushes its folder, so that it does not come back after a crash.
 void RemoveFileDurably(const std::string& path);
 
+// The first of path, path.2, path.3, ... that names nothing: where a copy kept aside goes
+// without ever overwriting a file already there (the user's, or one kept before).
+std::string FreeName(const std::string& path);
+
+// Renames from to the first free name of FreeName(to), never over an existing file even when
+// one appears meanwhile, and flushes the folder; returns the path used.
+std::string RenameToFreeName(const std::string& from, const std::string& to);
+
 }  // namespace console

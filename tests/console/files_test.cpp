@@ -14,6 +14,7 @@
 
 #include "console/errors.h"
 #include "console/file_lock.h"
+#include "console/files.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -125,6 +126,21 @@ TEST_F(FilesTest, AnExchangeSwapsTheNamesInOneStep) {
   if (!con->ExchangeFiles("DraFILT.DAT", "DralGame.DAT")) GTEST_SKIP() << "no exchange here";
   EXPECT_EQ(data.Read("DralGame.DAT"), "new");
   EXPECT_EQ(data.Read("DraFILT.DAT"), "old");
+}
+
+// A copy kept aside never lands on a file already there: the user's, or one kept before.
+TEST_F(FilesTest, AFileKeptAsideTakesTheFirstFreeName) {
+  data.Write("DralGame.JNL", "third");
+  data.Write("DralGame.JNL.damaged", "the user's");
+  data.Write("DralGame.JNL.damaged.2", "kept before");
+  const std::string folder = data.path() + "/";
+  EXPECT_EQ(console::FreeName(folder + "Other"), folder + "Other");
+  EXPECT_EQ(console::RenameToFreeName(folder + "DralGame.JNL", folder + "DralGame.JNL.damaged"),
+            folder + "DralGame.JNL.damaged.3");
+  EXPECT_EQ(data.Read("DralGame.JNL.damaged"), "the user's");
+  EXPECT_EQ(data.Read("DralGame.JNL.damaged.2"), "kept before");
+  EXPECT_EQ(data.Read("DralGame.JNL.damaged.3"), "third");
+  EXPECT_FALSE(data.Exists("DralGame.JNL"));
 }
 
 // A killed writer leaves its temporary beside the file; the next run that holds the file
