@@ -36,11 +36,11 @@ std::string ScoreText(const GameEntry& game) {
   return text.append(theirs.data(), theirs.size());
 }
 
-std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& keyOrder) {
+std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& order) {
   const bool ties = season.figures.team.tied > 0;
   std::vector<std::string> records(season.games.size());
   int64_t won = 0, lost = 0, tied = 0;
-  for (const std::size_t i : keyOrder) {
+  for (const std::size_t i : order) {
     const char outcome = season.games[i].Outcome();
     won += outcome == 'W';
     lost += outcome == 'L';
@@ -50,7 +50,7 @@ std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::
   return records;
 }
 
-TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::size_t>& keyOrder,
+TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::size_t>& order,
                          const std::vector<std::string>& records) {
   std::size_t number = 4, date = 4;
   for (const GameEntry& game : season.games) {
@@ -59,12 +59,12 @@ TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::siz
   }
   TableSource table{"Game log",
                     {{"", 0}, {"Score", 0}, {"W/L/T", 0}, {"IP", 0}, {"H", 0}, {"R", 0}, {"E", 0}, {"Record", 0}},
-                    keyOrder.size(),
+                    order.size(),
                     {},
                     false};
   table.columns[0].heading = Padded("Game", number) + "  " + Padded("Date", date) + "  Opponent";
-  table.row = [&season, &keyOrder, &records, number, date](std::size_t n, std::vector<std::string>& cells) {
-    const GameEntry& game = season.games[keyOrder[n]];
+  table.row = [&season, &order, &records, number, date](std::size_t n, std::vector<std::string>& cells) {
+    const GameEntry& game = season.games[order[n]];
     cells = {Padded(game.number, number) + "  " + Padded(game.date, date) + "  " + game.opponent,
              ScoreText(game),
              std::string(1, game.Outcome()),
@@ -72,13 +72,13 @@ TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::siz
              N(game.hits),
              N(game.ours),
              N(game.errors),
-             records[keyOrder[n]]};
+             records[order[n]]};
   };
   return table;
 }
 
 void GameLogLines(const SeasonSummary& season, const ReportOptions&, std::size_t width, const LineSink& sink) {
-  const std::vector<std::size_t> order = season.KeyOrder();
+  const std::vector<std::size_t> order = season.PlayedOrder();
   const std::vector<std::string> records = RunningRecords(season, order);
   if (order.empty()) {
     sink("Game log");

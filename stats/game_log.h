@@ -1,5 +1,5 @@
 #pragma once
-// The team's games one line each in key order, with the running won-lost record, and the box
+// The team's games one line each in the order played, with the running won-lost record, and the box
 // score of one game: the team's line, the lines of the players and pitchers of that game
 // number, and the next game.
 #include <string>
@@ -12,12 +12,12 @@ namespace stats {
 
 // "5-3".
 std::string ScoreText(const GameEntry& game);
-// The won-lost record through each game in key order ("2-1", "2-1-1" in a season with a tie),
+// The won-lost record through each game in the order played ("2-1", "2-1-1" in a season with a tie),
 // by record order.
-std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& keyOrder);
+std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& order);
 
-// Game, Date, Opponent, Score, W/L/T, IP, H, R, E, Record: a row per game in key order.
-TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::size_t>& keyOrder,
+// Game, Date, Opponent, Score, W/L/T, IP, H, R, E, Record: a row per game in the order played.
+TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::size_t>& order,
                          const std::vector<std::string>& records);
 
 void GameLogLines(const SeasonSummary& season, const ReportOptions& options, std::size_t width, const LineSink& sink);

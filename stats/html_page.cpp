@@ -405,7 +405,7 @@ void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, co
   out.Write(ChartSvg(EraChart(season, options.qualifiers, ticks)));
   out.Write("</section>\n");
 
-  const std::vector<std::size_t> order = season.KeyOrder();
+  const std::vector<std::size_t> order = season.PlayedOrder();
   GameLog(season, order, RunningRecords(season, order), out);
   BoxScores(season, order, out);
 

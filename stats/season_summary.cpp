@@ -327,11 +327,23 @@ uint32_t GameCode(std::string_view stored) {
   return code;
 }
 
-std::vector<std::size_t> SeasonSummary::KeyOrder() const {
+std::vector<std::size_t> SeasonSummary::PlayedOrder() const {
+  // A number is what the game number holds whole ("7", " 12"); "12A" or a blank one is not.
+  struct Place {
+    bool text;
+    int64_t milli;
+  };
+  std::vector<Place> places(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const FigureValue value = ReadFigure(games[i].key);
+    places[i] = {games[i].key.empty() || !value.number, value.milli};
+  }
   std::vector<std::size_t> order(games.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return games[a].number < games[b].number;
+    if (places[a].text != places[b].text) return places[b].text;
+    if (!places[a].text) return places[a].milli < places[b].milli;
+    return games[a].key < games[b].key;
   });
   return order;
 }

@@ -97,9 +97,9 @@ struct SeasonSummary {
     for (auto& [code, lines] : otherBox_) each(lines);
   }
 
-  // The record order of the games sorted by key, as the programs' index sorts them (equal
-  // keys in record order).
-  std::vector<std::size_t> KeyOrder() const;
+  // The record order of the games in the order they were played: by game number read as a
+  // number, then those whose number is not a number in text order; equal ones in record order.
+  std::vector<std::size_t> PlayedOrder() const;
 
  private:
   // By GameCode: those of digits and blanks (most) in a table of their own, the rest by a map.

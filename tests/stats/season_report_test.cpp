@@ -134,6 +134,33 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sections, SeasonReport, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// Posted out of order, past game 9, with a number that is not one: the log goes in the order
+// the games were played, and the record through each game is counted in that order.
+TEST(SeasonReport, TheGameLogGoesInTheOrderPlayed) {
+  TempFolder data;
+  using namespace team;
+  const console::Bytes games = stats_testing::GameRecords({
+      {{KeyName, "10"}, {OurScore, "3"}, {TheirScore, "1"}},
+      {{KeyName, "2"}, {OurScore, "0"}, {TheirScore, "1"}},
+      {{KeyName, "X"}, {OurScore, "2"}, {TheirScore, "2"}},
+      {{KeyName, "1"}, {OurScore, "5"}, {TheirScore, "3"}},
+      {{KeyName, "11"}, {OurScore, "1"}, {TheirScore, "4"}},
+      {{KeyName, "9"}, {OurScore, "6"}, {TheirScore, "0"}},
+  });
+  data.Write("DralGame.DAT", games);
+  stats_testing::WriteTotals(data, stats_testing::TotalsOf(games));
+  const stats_testing::Outcome result = RunDralstat({"-d", data.path(), "report", "--games"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> numbers, records;
+  for (const std::string& line : Lines(result.out)) {
+    if (line.empty() || line.find_first_of("0123456789X") != 0) continue;
+    numbers.push_back(line.substr(0, line.find(' ')));
+    records.push_back(line.substr(line.rfind(' ') + 1));
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "9", "10", "11", "X"})) << result.out;
+  EXPECT_EQ(records, (std::vector<std::string>{"1-0-0", "1-1-0", "2-1-0", "3-1-0", "3-2-0", "3-2-1"}));
+}
+
 TEST(SeasonReport, AGameNoRecordHasIsNamed) {
   TempFolder data;
   stats_testing::WriteTeamSeason(data);
