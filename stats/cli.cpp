@@ -16,6 +16,7 @@
 #include "stats/schedule.h"
 #include "stats/leftovers.h"
 #include "stats/import.h"
+#include "stats/kept_files.h"
 #include "stats/repair.h"
 #include "stats/report_sections.h"
 #include "stats/text_report.h"
@@ -257,8 +258,10 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
 
   if (!IsFolder(a.folder)) return UsageError(app, "--dir: no folder " + a.folder, out, err);
   if (a.output.empty() && !htmlCommand->parsed() && !backupCommand->parsed()) a.output = "-";
-  if (!a.output.empty() && a.output != "-" && IsDataFile(a.folder, a.output))
-    return UsageError(app, "--output: " + a.output + " is a data file of the folder", out, err);
+  if (!a.output.empty() && a.output != "-") {
+    if (const std::string kept = KeptFileKind(a.output); !kept.empty())
+      return UsageError(app, "--output: " + a.output + " is " + kept + ", which no output replaces", out, err);
+  }
   // What a killed run (of a program or of this tool) left beside the season's files.
   RemoveLeftoverTemporaries(a.folder);
 

@@ -17,12 +17,6 @@
 
 namespace stats {
 
-namespace {
-
-bool SameName(const char* name, const std::string& candidate) { return strcasecmp(name, candidate.c_str()) == 0; }
-
-}  // namespace
-
 Season LoadWithWarnings(const std::string& folder, std::ostream& err) {
   Season season = LoadSeason(folder);
   auto warn = [&err](const Finding& f) { err << "dralstat: warning: " << FindingLine(f) << '\n'; };
@@ -45,21 +39,6 @@ bool Deliver(const std::string& path, Streams& streams, const std::function<void
   write(*output);
   if (output->Finish()) return true;
   TellFailure(*output, streams);
-  return false;
-}
-
-bool IsDataFile(const std::string& folder, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target = fs::absolute(FollowedPath(path), ec);
-  const fs::path parent = fs::weakly_canonical(target.parent_path(), ec);
-  if (ec || !fs::equivalent(parent, fs::path(folder), ec)) return false;
-  const std::string name = target.filename().string();
-  std::vector<const char*> data = {team::kGameFileName, team::kTotalsFileName, pitcher::kNamesFileName};
-  for (int n = 1; n <= player::kPositionCount; ++n) data.push_back(player::PositionNumbered(n).fileName);
-  for (int p = 1; p <= pitcher::kPitcherCount; ++p) data.push_back(pitcher::PitcherFileName(p));
-  for (const char* file : data)
-    if (SameName(file, name)) return true;
   return false;
 }
 

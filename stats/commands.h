@@ -45,8 +45,4 @@ int ReportCommand(const std::string& folder, const ReportRequest& request, Strea
 int HtmlCommand(const std::string& folder, const std::string& output, const ReportOptions& options, Streams& streams);
 int CheckCommand(const std::string& folder, Streams& streams);
 
-// True when path names one of the data files of folder (which a command must never overwrite),
-// itself or through symbolic links.
-bool IsDataFile(const std::string& folder, const std::string& path);
-
 }  // namespace stats

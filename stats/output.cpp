@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/temporary_names.h"
+#include "stats/kept_files.h"
 
 namespace stats {
 
@@ -184,6 +185,10 @@ std::string FollowedPath(const std::string& path) {
 
 std::unique_ptr<Output> OpenOutput(const std::string& path, std::ostream& standardOutput, std::string& error) {
   if (path == "-") return std::make_unique<StreamOutput>(standardOutput);
+  if (const std::string kept = KeptFileKind(path); !kept.empty()) {
+    error = "is " + kept + ", which no output replaces";
+    return nullptr;
+  }
   const std::string target = FollowedPath(path);
   struct stat st;
   if (lstat(target.c_str(), &st) == 0) {

@@ -146,11 +146,54 @@ TEST_F(Conventions, ALinkIsWrittenThroughAndStaysALink) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(std::filesystem::is_symlink(out.File("link.csv")));
   EXPECT_EQ(out.Read("target.csv"), RunDralstat({"-d", data.path(), "export", "games"}).out);
-  // A link to a data file of the folder is a data file.
+  // A link to a data file is a data file.
   std::filesystem::create_symlink(data.File("Catcher.Ran"), out.File("sneaky.csv"));
   const stats_testing::Outcome refused = RunDralstat({"-d", data.path(), "export", "-o", out.File("sneaky.csv"), "games"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_NE(refused.err.find("is a data file of the folder"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("is one of the files of a season"), std::string::npos) << refused.err;
+}
+
+// No output lands on a season's file or one the programs keep beside it, in the data folder or
+// any other, in any letter case; nor on a backup already made. Everything stays as it was.
+TEST_F(Conventions, NoOutputReplacesASeasonsFileOrABackup) {
+  std::filesystem::create_directory(data.File("backups"));
+  data.Write("backups/backup-2026-06-01-120000.zip", "a backup");
+  for (const char* name : {".dral-locks", "DralGame.JNL", "DralGame.BAK", "DraFILT.DAT", "DralSeason.JNL",
+                           "dralgame.jnl.damaged", "DralSeason.JNL.damaged.2", "Catcher.Ran.before-repair.3",
+                           ".DralGame.DAT.tmp-Ab12Cd", "Catcher.Ran.lock"})
+    data.Write(name, std::string("kept ") + name);
+  out.Write("DralGame.DAT", "another season");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {data.File(".dral-locks"), {"report"}},
+      {data.File("DralGame.JNL"), {"export", "games"}},
+      {data.File("DRALGAME.BAK"), {"report", "--all"}},
+      {data.File("DraFILT.DAT"), {"report"}},
+      {data.File("DralSeason.JNL"), {"html"}},
+      {data.File("dralgame.jnl.damaged"), {"report"}},
+      {data.File("DralSeason.JNL.damaged.2"), {"report"}},
+      {data.File("Catcher.Ran.before-repair.3"), {"report"}},
+      {data.File(".DralGame.DAT.tmp-Ab12Cd"), {"report"}},
+      {data.File("Catcher.Ran.lock"), {"report"}},
+      {out.File("DralGame.DAT"), {"schedule"}},
+      {out.File("Pitcher6.Ran"), {"export", "pitchers"}},
+      {data.File("backups/backup-2026-06-01-120000.zip"), {"backup"}},
+  };
+  const auto before = stats_testing::Snapshot(data);
+  const auto otherBefore = stats_testing::Snapshot(out);
+  for (const auto& [path, command] : cases) {
+    std::vector<std::string> args{"-d", data.path()};
+    args.insert(args.end(), command.begin(), command.end());
+    args.insert(args.end(), {"-o", path});
+    const stats_testing::Outcome result = RunDralstat(args);
+    EXPECT_EQ(result.status, 2) << path;
+    EXPECT_NE(result.err.find("--output: " + path + " is "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(", which no output replaces"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+  EXPECT_EQ(stats_testing::Snapshot(out), otherBefore);
+  // A name of the user's that only begins like a season's file is an output like any other.
+  const stats_testing::Outcome own = RunDralstat({"-d", data.path(), "export", "games", "-o", out.File("DralGame.DAT.csv")});
+  EXPECT_EQ(own.status, 0) << own.err;
 }
 
 }  // namespace
