@@ -7,6 +7,7 @@
 #include "kit/screen_helpers.h"
 #include "stats/data_folder.h"
 #include "stats/season_glance.h"
+#include "stats/season_stamp.h"
 
 namespace home {
 
@@ -44,8 +45,13 @@ void Farewell(HomeState& state) {
 
 void DrawTexts(HomeState& state) {
   console::Console& con = state.con();
-  stats::Season season = stats::LoadSeason(state.Folder());
-  const std::array<console::Bytes, 4> lines = SeasonLines(stats::GlanceOf(season));
+  // The season is read once, and again only after its files have changed.
+  stats::SeasonStamp stamp = stats::StampOf(state.Folder());
+  if (!state.glance || state.glance->stamp != stamp) {
+    stats::Season season = stats::LoadSeason(state.Folder());
+    state.glance = HomeState::Glance{std::move(stamp), SeasonLines(stats::GlanceOf(season))};
+  }
+  const std::array<console::Bytes, 4>& lines = state.glance->lines;
   // Within the frame whatever the figures: a line is cut to the work area's 78 columns.
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) kit::CenterText(con, 4 + static_cast<int>(i), lines[i].substr(0, 78));

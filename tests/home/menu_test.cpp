@@ -53,6 +53,23 @@ TEST_F(HomeTest, TheMenuShowsTheSeasonAtAGlance) {
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(Row(r), expected[r - 1]) << "row " << r;
 }
 
+// The season is read once for the menu; a game posted while the user is on another screen (by
+// a program of another terminal) shows when the menu comes back, and a file that returns to
+// its old bytes is read again too.
+TEST_F(HomeTest, TheGlanceFollowsTheFilesWhenTheMenuComesBack) {
+  WriteGames({kSmallSeason[0]});
+  Keys({"4"});
+  Then([&] { WriteGames(kSmallSeason); });
+  Keys({keys::kEsc, "4"});
+  Then([&] { WriteGames({kSmallSeason[0]}); });
+  Keys({keys::kEsc});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(1, 4), CentredRow("Won 1   Lost 0   Tied 0      Runs 5 for, 3 against"));
+  EXPECT_EQ(ShownRow(3, 4), CentredRow("Won 1   Lost 1   Tied 1      Runs 10 for, 10 against"));
+  EXPECT_EQ(ShownRow(3, 6), CentredRow("Last game 06-15-26 against Owls: tied 3-3"));
+  EXPECT_EQ(Row(4), CentredRow("Won 1   Lost 0   Tied 0      Runs 5 for, 3 against"));
+}
+
 TEST_F(HomeTest, AnEmptyFolderHasNoGamesYetAndGainsNoFile) {
   EXPECT_FALSE(Run());
   const std::vector<Bytes> expected = Menu({
