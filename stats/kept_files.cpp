@@ -53,6 +53,14 @@ bool IsSeasonName(std::string_view name) {
   return SameName(name, console::kFileSetJournalName) || SameName(name, console::FileLock::kLockFileName);
 }
 
+// The files the programs keep beside the data: journals, the purge's backup and work file.
+bool IsKeptBeside(std::string_view name) {
+  for (const char* kept : {"DralGame.JNL", "DralGame.BAK", "DraFILT.DAT", console::kFileSetJournalName,
+                           console::FileLock::kLockFileName})
+    if (SameName(name, kept)) return true;
+  return false;
+}
+
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -75,7 +83,8 @@ std::string KeptFileKind(const std::string& path) {
   const std::string target = FollowedPath(path);
   const std::string name = NameOf(target);
   const std::string_view base = WithoutTemporaryForm(name);
-  if (IsSeasonName(base) || IsSeasonName(WithoutCopySuffix(base))) return "one of the files of a season";
+  if (IsSeasonName(base) && base == name && !IsKeptBeside(base)) return "a data file of a season";
+  if (IsSeasonName(base) || IsSeasonName(WithoutCopySuffix(base))) return "a file kept beside a season's data files";
   struct stat st;
   if (BackupTime(name) && SameName(FolderNameOf(target), "backups") && stat(target.c_str(), &st) == 0)
     return "a backup of a season";

@@ -7,7 +7,7 @@ namespace stats {
 TableSource PlayersTable(const SeasonSummary& season) {
   return {"Batting by player",
           {{"Player", 0}, {"G", 0}, {"AB", 0}, {"H", 0}, {"2B", 0}, {"3B", 0}, {"HR", 0}, {"R", 0},
-           {"RBI", 0}, {"BB", 0}, {"E", 0}, {"AVG", 0}, {"OBP", 0}, {"SLG", 0}, {"OPS", 0}, {"Pos", 0}},
+           {"RBI", 0}, {"BB", 0}, {"E", 0}, {"AVG", 0}, {"OBP", 0}, {"SLG", 0}, {"OPS", 0}, {"Pos", 0, true}},
           season.players.size(),
           [&season](std::size_t n, std::vector<std::string>& cells) {
             const PlayerTotals& player = season.players[n];

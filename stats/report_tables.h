@@ -14,6 +14,9 @@ struct ReportColumn {
   // In the plain-text report, the least width of a figure column (a blank and the figures;
   // wider where a value needs it); the label column takes the rest of the line.
   int width;
+  // A column that gives way to the labels when the line is short of room: narrower, its text
+  // broken after a '/' and carried on the lines below (the positions played).
+  bool yields = false;
 };
 
 struct ReportTable {

@@ -10,8 +10,7 @@ namespace stats {
 
 namespace {
 
-// Below this much room for the labels beside every figure column, a table is wrapped; from it
-// on, a longer label is cut to the room.
+// Below this much room for the labels beside every figure column, a table is wrapped.
 constexpr std::size_t kLeastLabelRoom = 9;
 
 std::string Cut(std::string_view text, std::size_t width) {
@@ -29,6 +28,23 @@ void RightAligned(std::string& out, const std::string& text, std::size_t width) 
   const std::size_t n = Characters(text);
   if (n < width) out.append(width - n, ' ');
   out += text;
+}
+
+// The text of a column that gives way, in pieces of at most `room` characters each broken
+// after a '/' ("C/1B/" and "SS"); a piece without a '/' to break at stays whole.
+std::vector<std::string> BrokenAfterSlashes(const std::string& text, std::size_t room) {
+  std::vector<std::string> pieces;
+  std::size_t at = 0;
+  while (Characters(text.substr(at)) > room) {
+    std::size_t end = at, next;
+    while ((next = text.find('/', end)) != std::string::npos && Characters(text.substr(at, next + 1 - at)) <= room)
+      end = next + 1;
+    if (end == at) break;
+    pieces.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  pieces.push_back(text.substr(at));
+  return pieces;
 }
 
 struct Block {
@@ -99,20 +115,40 @@ void TableLines(const TableSource& table, std::size_t lineWidth, const LineSink&
     while (!text.empty() && text.back() == ' ') text.pop_back();
     sink(text);
   };
-  if (figures + kLeastLabelRoom <= width) {
-    const std::size_t label = width - figures;
+  // A column that gives way lends the labels what it can spare; labels are never cut.
+  std::size_t label = width >= figures ? width - figures : 0, yielding = 0;
+  for (std::size_t c = 1; c < widths.size(); ++c)
+    if (table.columns[c].yields) yielding = c;
+  if (yielding != 0 && longestOfAll > label && figures + kLeastLabelRoom <= width) {
+    const std::size_t least = Characters(table.columns[yielding].heading) + 1;
+    const std::size_t spare = widths[yielding] > least ? widths[yielding] - least : 0;
+    const std::size_t lent = std::min(spare, longestOfAll - label);
+    if (label + lent >= longestOfAll) {
+      widths[yielding] -= lent;
+      label += lent;
+    }
+  }
+  if (figures + kLeastLabelRoom <= width && longestOfAll <= label) {
     for (std::size_t n = 0; n < lines; ++n) {
       const std::vector<std::string>& texts = line(n);
+      std::vector<std::string> pieces{yielding != 0 ? texts[yielding] : ""};
+      if (yielding != 0) pieces = BrokenAfterSlashes(texts[yielding], widths[yielding] - 1);
       text = Cut(texts[0], label);
-      for (std::size_t c = 1; c < widths.size(); ++c) RightAligned(text, texts[c], widths[c]);
+      for (std::size_t c = 1; c < widths.size(); ++c) RightAligned(text, c == yielding ? pieces[0] : texts[c], widths[c]);
       end();
+      for (std::size_t p = 1; p < pieces.size(); ++p) {
+        text = std::string(label, ' ');
+        for (std::size_t c = 1; c < yielding; ++c) text.append(widths[c], ' ');
+        RightAligned(text, pieces[p], widths[yielding]);
+        end();
+      }
       if (n == 0) sink(rule);
     }
     sink("");
     return;
   }
   // Wrapped: the labels whole, a long one on a line of its own and its figures on the next.
-  const std::size_t label = std::min(longest, width > widest ? width - widest : 0);
+  label = std::min(longest, width > widest ? width - widest : 0);
   for (const Block& block : Blocks(widths, label, width)) {
     for (std::size_t n = 0; n < lines; ++n) {
       const std::vector<std::string>& texts = line(n);

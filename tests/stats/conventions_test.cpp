@@ -150,7 +150,7 @@ TEST_F(Conventions, ALinkIsWrittenThroughAndStaysALink) {
   std::filesystem::create_symlink(data.File("Catcher.Ran"), out.File("sneaky.csv"));
   const stats_testing::Outcome refused = RunDralstat({"-d", data.path(), "export", "-o", out.File("sneaky.csv"), "games"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_NE(refused.err.find("is one of the files of a season"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("is a data file of a season"), std::string::npos) << refused.err;
 }
 
 // No output lands on a season's file or one the programs keep beside it, in the data folder or

@@ -54,9 +54,11 @@ TEST(Report, AWiderReportGivesTheNamesTheRoom) {
   stats_testing::WriteNames(data, {"Alexandra Konstantinopoulou-Smythe", "", "", "", "", ""});
   const std::string narrow = RunDralstat({"--dir", data.path(), "report"}).out;
   const std::string wide = RunDralstat({"--dir", data.path(), "report", "--width", "120"}).out;
-  EXPECT_EQ(LineOf(narrow, "1 Alexandra").find("Smythe"), std::string::npos);
-  EXPECT_EQ(LineOf(narrow, "1 Alexandra").size(), 80u);
+  // Narrow, the name is never cut: the table is wrapped, its last figures on lines of their own.
+  EXPECT_EQ(LineOf(narrow, "1 Alexandra").substr(0, 37), "1 Alexandra Konstantinopoulou-Smythe ") << narrow;
+  for (const std::string& line : Lines(narrow)) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_NE(LineOf(wide, "1 Alexandra").find("Smythe"), std::string::npos);
+  EXPECT_NE(LineOf(wide, "1 Alexandra").find("2.57"), std::string::npos);
   std::size_t longest = 0;
   for (const std::string& line : Lines(wide)) longest = std::max(longest, line.size());
   EXPECT_EQ(longest, 120u);

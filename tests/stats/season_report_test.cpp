@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "run_dralstat.h"
+#include "player/player_record.h"
 #include "season_folder.h"
 
 namespace {
@@ -159,6 +160,35 @@ TEST(SeasonReport, TheGameLogGoesInTheOrderPlayed) {
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "9", "10", "11", "X"})) << result.out;
   EXPECT_EQ(records, (std::vector<std::string>{"1-0-0", "1-1-0", "2-1-0", "3-1-0", "3-2-0", "3-2-1"}));
+}
+
+// A long name of a player at many positions: the name is never cut; the positions column gives
+// way, its text carried on after a '/' on the line below.
+TEST(SeasonReport, ANameIsNeverCutThePositionsGiveWay) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  using namespace player;
+  const std::string name = "Frank Abercrombie-Whitfi";  // as long as the field holds
+  for (const auto& [file, position] : {std::pair{"SecndBas.Ran", "Second Base"}, {"ThirdBas.Ran", "Third Base"},
+                                       {"ShrtStop.Ran", "Short Stop"}, {"Utility1.Ran", "Utility #1"},
+                                       {"Utility2.Ran", "Utility #2"}, {"Utility3.Ran", "Utility #3"}})
+    data.Write(file, stats_testing::PlayerRecords({{{GameNumber, "1"}, {PlayerName, name.c_str()}, {PositionPlayed, position},
+                                                    {GameAtBats, "4"}, {HitsInGame, "1"}}}));
+  const stats_testing::Outcome result = RunDralstat({"-d", data.path(), "report"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = From(result.out, "Batting by player", 20);
+  // The player's line, then the lines that carry the rest of the positions.
+  std::string positions;
+  std::size_t at = 0;
+  while (at < lines.size() && !lines[at].starts_with(name + " ")) ++at;
+  ASSERT_LT(at, lines.size()) << result.out;
+  EXPECT_NE(lines[at].find(" .250  .250  .250  .500 "), std::string::npos) << result.out;
+  for (std::size_t n = at; n < lines.size() && (n == at || lines[n].starts_with(' ')); ++n) {
+    positions += lines[n].substr(lines[n].rfind(' ') + 1);
+    EXPECT_EQ(lines[n].size(), lines[at].size()) << "aligned under the column: " << lines[n];
+  }
+  EXPECT_EQ(positions, "2B/3B/SS/U1/U2/U3") << result.out;
+  for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(SeasonReport, AGameNoRecordHasIsNamed) {
