@@ -55,6 +55,24 @@ TEST(Page, AnEarlyBadOutingIsCappedAndMarked) {
   EXPECT_NE(page.find("An ERA above 11.57 (the larger of 10 and the 90th percentile"), std::string::npos);
 }
 
+// No ERA above the cap: the axis ends at the round number above the highest ERA drawn.
+TEST(Page, TheEraAxisEndsAtTheRoundNumberAboveTheHighest) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  const std::string page = Page(data);
+  const std::size_t chart = page.find("<figure class=\"chart\" id=\"chart-era\"");
+  ASSERT_NE(chart, std::string::npos);
+  const std::string figure = page.substr(chart, page.find("</figure>", chart) - chart);
+  std::vector<std::string> ticks;
+  for (std::size_t at = figure.find("class=\"ytick\""); at != std::string::npos; at = figure.find("class=\"ytick\"", at + 1)) {
+    const std::size_t text = figure.find('>', at) + 1;
+    ticks.push_back(figure.substr(text, figure.find('<', text) - text));
+  }
+  ASSERT_FALSE(ticks.empty()) << figure;
+  EXPECT_EQ(ticks.back(), "5.00") << figure;
+  EXPECT_EQ(figure.find("class=\"capped\""), std::string::npos);
+}
+
 TEST(Page, ALongSeasonIsSmoothedAndSaysHow) {
   TempFolder data;
   std::string games;
