@@ -53,7 +53,12 @@ struct ComponentFree {
 
 }  // namespace
 
-std::optional<CalendarDate> ParseGameDate(std::string_view text) {
+std::optional<CalendarDate> ParseGameDate(std::string_view text, std::string* why) {
+  auto none = [why](const char* problem) -> std::optional<CalendarDate> {
+    if (why != nullptr) *why = problem;
+    return std::nullopt;
+  };
+  constexpr const char* kNoForm = "is not a date of the form MM/DD/YY";
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   int parts[3] = {0, 0, 0};
@@ -62,19 +67,20 @@ std::optional<CalendarDate> ParseGameDate(std::string_view text) {
   char separator = 0;
   for (const char c : text) {
     if (c >= '0' && c <= '9') {
-      if (++digits[part] > 4) return std::nullopt;
+      if (++digits[part] > 4) return none(kNoForm);
       parts[part] = parts[part] * 10 + (c - '0');
     } else if ((c == '/' || c == '-' || c == '.') && part < 2 && digits[part] > 0 && (separator == 0 || c == separator)) {
       separator = c;
       ++part;
     } else {
-      return std::nullopt;
+      return none(kNoForm);
     }
   }
-  if (part != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  if (part != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return none(kNoForm);
   CalendarDate date{digits[2] == 2 ? 2000 + parts[2] : parts[2], parts[0], parts[1]};
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > icaltime_days_in_month(date.month, date.year))
-    return std::nullopt;
+  if (date.month < 1 || date.month > 12) return none("names a month that does not exist");
+  if (date.day < 1 || date.day > icaltime_days_in_month(date.month, date.year))
+    return none("names a day that does not exist");
   return date;
 }
 
@@ -85,10 +91,10 @@ std::vector<ComingGame> ComingGames(const SeasonSummary& season, std::vector<std
   std::vector<ComingGame> coming;
   for (const GameEntry& game : season.games) {
     if (game.nextDate.empty() && game.nextOpponent.empty()) continue;
-    const std::optional<CalendarDate> date = ParseGameDate(game.nextDate);
+    std::string why;
+    const std::optional<CalendarDate> date = ParseGameDate(game.nextDate, &why);
     if (!date) {
-      warnings.push_back(fmt::format("game {}: the next game's date \"{}\" is not a date of the form MM/DD/YY; left out",
-                                     game.number, game.nextDate));
+      warnings.push_back(fmt::format("game {}: the next game's date \"{}\" {}; left out", game.number, game.nextDate, why));
       continue;
     }
     const std::pair<CalendarDate, std::string> key{*date, Matched(game.nextOpponent)};
@@ -137,6 +143,11 @@ int ScheduleCommand(const std::string& folder, const std::string& output, Stream
   std::vector<std::string> warnings;
   const std::vector<ComingGame> games = ComingGames(summary, warnings);
   for (const std::string& w : warnings) streams.err << "dralstat: schedule: " << w << '\n';
+  // A calendar must hold at least one event: without a game to come there is none to write.
+  if (games.empty()) {
+    (output == "-" ? streams.err : streams.out) << "dralstat: schedule: no games to come; no calendar written\n";
+    return 0;
+  }
   const std::string text = CalendarText(games, Stamp());
   if (!Deliver(output, streams, [&](Output& out) { out.Write(text); })) return 1;
   if (output != "-") streams.out << fmt::format("wrote {} ({} game{})\n", output, games.size(), games.size() == 1 ? "" : "s");

@@ -20,8 +20,9 @@ struct CalendarDate {
 };
 
 // A date as the game form takes it, month first: "04/08/24", "4-8-2024", "04.08.24"; a two-digit
-// year is of the 2000s. None for a text that is no date.
-std::optional<CalendarDate> ParseGameDate(std::string_view text);
+// year is of the 2000s. None for a text that is no date; why, when asked, says what is wrong
+// with it ("is not a date of the form MM/DD/YY", "names a day that does not exist").
+std::optional<CalendarDate> ParseGameDate(std::string_view text, std::string* why = nullptr);
 
 struct ComingGame {
   CalendarDate date;

@@ -90,4 +90,24 @@ TEST_F(Schedule, TheGamesToComeEachOnceAsAllDayEvents) {
             "20240508-d144f3695dd4352d@dralstat|2024-05-08|vs Hawks\n");
 }
 
+// A day that does not exist is named so; a season with no game to come writes no calendar,
+// which would have no event, and says so.
+TEST_F(Schedule, ADayThatDoesNotExistAndNoGamesToCome) {
+  data.Write("DralGame.DAT", stats_testing::GameRecords({
+                                 {{KeyName, "1"}, {GameDate, "02/20/26"}, {NextGameDate, "02/30/26"}, {NextOpponent, "Owls"}},
+                                 {{KeyName, "2"}, {GameDate, "02/21/26"}, {NextGameDate, "13/01/26"}, {NextOpponent, "Owls"}},
+                             }));
+  for (const std::string& output : {out.File("next.ics"), std::string("-")}) {
+    const stats_testing::Outcome result = RunDralstat({"-d", data.path(), "schedule", "-o", output});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string warnings =
+        "dralstat: schedule: game 1: the next game's date \"02/30/26\" names a day that does not exist; left out\n"
+        "dralstat: schedule: game 2: the next game's date \"13/01/26\" names a month that does not exist; left out\n";
+    const std::string none = "dralstat: schedule: no games to come; no calendar written\n";
+    EXPECT_EQ(result.err, output == "-" ? warnings + none : warnings);
+    EXPECT_EQ(result.out, output == "-" ? "" : none);
+  }
+  EXPECT_FALSE(out.Exists("next.ics"));
+}
+
 }  // namespace
