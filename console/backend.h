@@ -34,6 +34,11 @@ class Backend {
   // Replace the running process by the program at path. Returns only by throwing: a
   // BasicError when the program cannot be started, or ProgramEnded on the headless backend.
   [[noreturn]] virtual void Exec(const std::string& path) = 0;
+  // What the program that started this one passed on under name (an environment variable);
+  // empty when nothing was.
+  virtual std::string PassedOn(const std::string& name) = 0;
+  // Passes value on under name to the programs this one starts (and they to theirs).
+  virtual void PassOn(const std::string& name, const std::string& value) = 0;
 };
 
 }  // namespace console

@@ -122,6 +122,9 @@ class Console {
   // Programs. Neither returns: TransferTo replaces the process (or raises 53 when the program
   // is missing), EndProgram throws ProgramEnded.
   [[noreturn]] void TransferTo(const std::string& name);
+  // A word passed from program to program along the transfers (Backend::PassedOn, PassOn).
+  std::string PassedOn(const std::string& name) { return backend_.PassedOn(name); }
+  void PassOn(const std::string& name, const std::string& value) { backend_.PassOn(name, value); }
   [[noreturn]] void EndProgram();
 
   // Faults. The handler is called with every error of a guarded operation; returning means

@@ -108,6 +108,11 @@ void HeadlessBackend::Exec(const std::string& path) {
   throw ProgramEnded{0};
 }
 
+std::string HeadlessBackend::PassedOn(const std::string& name) {
+  const auto it = passedOn.find(name);
+  return it == passedOn.end() ? "" : it->second;
+}
+
 void CapturedPrinter::Send(const Bytes& b) {
   if (!faults_.empty()) {
     const int number = faults_.front();

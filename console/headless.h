@@ -3,6 +3,7 @@
 // program waits, the printer captured as bytes, transfers recorded instead of made.
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -47,8 +48,12 @@ class HeadlessBackend : public Backend {
   void Tone(int hertz, int ticks) override { tones.push_back({hertz, ticks}); }
   void SleepMs(int ms) override { Advance(ms); }
   [[noreturn]] void Exec(const std::string& path) override;
+  std::string PassedOn(const std::string& name) override;
+  void PassOn(const std::string& name, const std::string& value) override { passedOn[name] = value; }
 
   int bells = 0;
+  // What is passed on to the next program, as a started program finds it.
+  std::map<std::string, std::string> passedOn;
   std::vector<std::pair<int, int>> tones;
   std::vector<std::string> execs;  // paths the program asked to be replaced by
   int presents = 0;

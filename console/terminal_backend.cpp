@@ -250,4 +250,13 @@ void TerminalBackend::Exec(const std::string& path) {
   Raise(kFileNotFound);
 }
 
+std::string TerminalBackend::PassedOn(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value == nullptr ? "" : value;
+}
+
+void TerminalBackend::PassOn(const std::string& name, const std::string& value) {
+  setenv(name.c_str(), value.c_str(), /*overwrite=*/1);
+}
+
 }  // namespace console

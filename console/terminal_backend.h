@@ -41,6 +41,8 @@ class TerminalBackend : public Backend {
   LocalTime Now() override;
   void SleepMs(int ms) override;
   [[noreturn]] void Exec(const std::string& path) override;
+  std::string PassedOn(const std::string& name) override;
+  void PassOn(const std::string& name, const std::string& value) override;
 
   // Gives the terminal back to the shell for good (the destructor does it too); the backend
   // shows nothing more afterwards.

@@ -18,6 +18,7 @@ const console::ProgramAbout kAbout = {
     "  Up, Down, PgUp, PgDn     scroll the report and the lists; Home, End\n"
     "  Y, N                     answer a question; Esc leaves without a change\n"
     "  Esc                      leave a screen; on the main menu, end the program\n"
+    "                           (after Y to its question)\n"
     "\n",
     "DralGame, DralPlyr, DralPtch, dralstat, and man DralMain",
 };

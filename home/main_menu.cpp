@@ -43,6 +43,21 @@ void Farewell(HomeState& state) {
   con.EndProgram();
 }
 
+// Esc on the menu asks first: one press too many must not end the session. Y leaves; N or
+// Esc goes back to the menu as it was; other keys are no answer.
+void AskThenLeave(HomeState& state) {
+  console::Console& con = state.con();
+  kit::CenterText(con, 22, "Leave Sports Management? (Y/N)");
+  for (;;) {
+    kit::WaitKeyWithClock(state.ui);
+    const console::Bytes& key = state.ui.LastKey;
+    if (key == "Y") Farewell(state);
+    if (key == "N" || key == "\x1b") break;
+    con.Beep();
+  }
+  kit::ClearRows(con, 22, 22, 1, 80);
+}
+
 void DrawTexts(HomeState& state) {
   console::Console& con = state.con();
   // The season is read once, and again only after its files have changed.
@@ -61,7 +76,7 @@ void DrawTexts(HomeState& state) {
 
 const kit::Menu<HomeState> kMenu{
     "M A I N   S P O R T S   M A N A G E M E N T", 20, kChoices, "Press 1 - 9  or <Esc>", DrawTexts,
-    Farewell};
+    AskThenLeave};
 
 }  // namespace
 

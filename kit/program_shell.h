@@ -56,7 +56,7 @@ struct Menu {
   const char* invalidKeyMessage;
   // Writes the menu's own texts (the title and items are written from the table).
   void (*drawTexts)(State&);
-  // Esc: the program's farewell; never returns.
+  // Esc: the program's farewell, which never returns, or a question first that may.
   void (*leave)(State&);
   // Run before every drawing, after a choice or a fault: reopens what a procedure closed.
   void (*beforeDraw)(State&) = nullptr;
@@ -93,7 +93,11 @@ template <class State>
       for (;;) {
         WaitKeyWithClock(ui);
         const MenuChoice<State>* choice = FindChoice(ui.LastKey, menu.choices);
-        if (ui.LastKey.size() == 1 && ui.LastKey[0] == 27) menu.leave(state);
+        if (ui.LastKey.size() == 1 && ui.LastKey[0] == 27) {
+          // A leave that asks first may come back: the menu waits for its next key.
+          menu.leave(state);
+          continue;
+        }
         if (choice == nullptr) {
           MessageAndWait(ui, menu.invalidKeyMessage);
           continue;

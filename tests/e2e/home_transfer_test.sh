@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real programs in tmux at 80x25: DralMain's choices 1 to 3 start DralGame, DralPlyr and
-# DralPtch, each of which hands control back to DralMain with its "main module" choice; the
-# season at a glance shows the game DralGame holds.
+# DralPtch, each of which hands control back to DralMain with its "main module" choice; back
+# home the menu shows at once, without a second welcome, with the season at a glance showing
+# the game DralGame holds; Esc asks before DralMain ends.
 bin=$(cd "${1:?usage: home_transfer_test.sh BIN_FOLDER}" && pwd)
 source "$(dirname "$0")/tmux_session.sh"
 mkdir "$work/data"
@@ -28,9 +29,8 @@ while read -r choice welcome menu back; do
     wait_for "There are 1 records in the DralGame.DAT file"
   fi
   keys "$back"
-  wait_for "Welcome to  Sports Management"
-  keys x
   wait_for "9 - Start a New Season"
+  screen | grep -qF "Welcome to  Sports Management" && fail "a second welcome on the way back"
 done <<'ROUNDS'
 1 Welcome_to__Team_Statistics T_E_A_M__S_T_A_T_I_S_T_I_C_S__M_E_N_U 9
 2 Welcome_to_Individual_Statistics B_A_S_E_B_A_L_L_/_S_O_F_T_B_A_L_L__M_E_N_U 6
@@ -43,5 +43,12 @@ screen | grep -qF "Last game 06-04-26 against Eagles: won 7-2" || fail "the last
 screen | grep -qF "Next game 06-11-26 against Owls" || fail "the next game is wrong"
 
 keys Escape
+wait_for "Leave Sports Management? (Y/N)"
+keys n
+sleep 0.3
+screen | grep -qF "Leave Sports Management?" && fail "N did not go back to the menu"
+keys Escape
+wait_for "Leave Sports Management? (Y/N)"
+keys y
 wait_for "EXITED=0"
 echo "PASS"

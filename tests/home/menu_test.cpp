@@ -93,7 +93,11 @@ TEST_F(HomeTest, TheFirstThreeChoicesStartTheirPrograms) {
     EXPECT_TRUE(Run()) << c.key;
     ASSERT_EQ(backend.execs.size(), 1u) << c.key;
     EXPECT_EQ(backend.execs[0], programs.File(c.program));
+    // The program started knows it came from the home screen, and so does DralMain when it is
+    // started again along the transfers.
+    EXPECT_EQ(backend.passedOn["DRAL_FROM_HOME"], "1");
     backend.execs.clear();
+    backend.passedOn.clear();
     Restart();
   }
 }
@@ -108,10 +112,37 @@ TEST_F(HomeTest, AMissingProgramIsFileNotFoundAndTheMenuComesBack) {
   EXPECT_TRUE(backend.execs.empty());
 }
 
-TEST_F(HomeTest, EscSaysFarewellAndEnds) {
-  Keys({keys::kEsc});
+TEST_F(HomeTest, EscAsksThenSaysFarewellAndEnds) {
+  Keys({keys::kEsc, "x", "N", keys::kEsc, keys::kEsc, "4", keys::kEsc, keys::kEsc, "y"});
   EXPECT_TRUE(Run());
+  const Bytes question = CentredLine("Leave Sports Management? (Y/N)");
+  EXPECT_EQ(ShownRow(2, 22), question);
+  // Another key is no answer: the bell, the question stays.
+  EXPECT_EQ(ShownRow(3, 22), question);
+  EXPECT_EQ(backend.bells, 1);
+  // N, and Esc, go back to the menu as it was.
+  EXPECT_EQ(ShownRow(4, 22), "");
+  EXPECT_EQ(ShownRow(4, 10), ScreenRow({{20, "1 - Team Statistics (DralGame)"}}));
+  EXPECT_EQ(ShownRow(5, 22), question);
+  EXPECT_EQ(ShownRow(6, 22), "");
+  // The menu's keys work again after it.
+  EXPECT_EQ(FirstShown("S E A S O N   R E P O R T"), 7);
+  EXPECT_EQ(ShownRow(9, 22), question);
   EXPECT_EQ(Screen(), Bytes(24, '\n'));
+}
+
+// Back from a program the home screen started, the menu shows at once: no second welcome.
+TEST_F(HomeTest, AReturnFromAProgramShowsTheMenuAtOnce) {
+  WriteGames(kSmallSeason);
+  backend.passedOn["DRAL_FROM_HOME"] = "1";
+  backend.Type(keys::kEsc);
+  backend.Type("Y");
+  EXPECT_TRUE(RunProgram(home::RunDralMain));
+  ASSERT_FALSE(backend.screenAtKey.empty());
+  const Bytes first = backend.screenAtKey[0];
+  EXPECT_EQ(first.find("Welcome"), Bytes::npos) << first;
+  EXPECT_NE(first.find("M A I N   S P O R T S   M A N A G E M E N T"), Bytes::npos) << first;
+  EXPECT_NE(first.find("Last game 06-15-26 against Owls: tied 3-3"), Bytes::npos) << first;
 }
 
 }  // namespace
