@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# scripts/run-game.sh and scripts/prerequisites.sh against stand-ins for dpkg-query, apt-get, id,
+# scripts/run.sh and scripts/prerequisites.sh against stand-ins for dpkg-query, apt-get, id,
 # cmake and ninja: what each step prints, what is installed for running and for testing, a failed
 # build's own output, and a second run that starts at once.
-# usage: run_game_test.sh SOURCE_FOLDER
+# usage: run_test.sh SOURCE_FOLDER
 set -euo pipefail
-source_folder=$(cd "${1:?usage: run_game_test.sh SOURCE_FOLDER}" && pwd)
+source_folder=$(cd "${1:?usage: run_test.sh SOURCE_FOLDER}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 # A copy of the scripts, so that the build folder they make is the scratch one.
 mkdir -p "$work/tree/scripts" "$work/stubs"
-cp "$source_folder"/scripts/run-game.sh "$source_folder"/scripts/prerequisites.sh "$work/tree/scripts/"
+cp "$source_folder"/scripts/run.sh "$source_folder"/scripts/prerequisites.sh "$work/tree/scripts/"
 export CALLS="$work/calls"
 
 stub() { printf '#!/usr/bin/env bash\n%s\n' "$2" >"$work/stubs/$1"; chmod +x "$work/stubs/$1"; }
@@ -30,20 +30,20 @@ build=$2
 echo "ninja: Entering directory \`$build'"'"'"
 echo "[0/2] Re-checking globbed directories..."
 case "${NINJA:-work}" in
-  work) echo "[1/2] Building CXX object team/main.cpp.o"; echo "[2/2] Linking CXX executable bin/DralGame"
-        mkdir -p "$build/bin"; printf "#!/bin/sh\necho \"DralGame runs in \$PWD\"\n" >"$build/bin/DralGame"
-        chmod +x "$build/bin/DralGame" ;;
+  work) echo "[1/2] Building CXX object home/main.cpp.o"; echo "[2/2] Linking CXX executable bin/DralMain"
+        mkdir -p "$build/bin"; printf "#!/bin/sh\necho \"DralMain runs in \$PWD\"\n" >"$build/bin/DralMain"
+        chmod +x "$build/bin/DralMain" ;;
   none) echo "ninja: no work to do." ;;
   fail) echo "FAILED: team/CMakeFiles/dral_team.dir/game.cpp.o"; echo "game.cpp:1:1: error: expected declaration"
         exit 1 ;;
 esac'
 export PATH="$work/stubs:$PATH"
 
-# run [ENV=VALUE...]: runs run-game.sh on $work/data; stdout in $out, stderr in $err, status in $rc.
+# run [ENV=VALUE...]: runs run.sh on $work/data; stdout in $out, stderr in $err, status in $rc.
 run() {
   : >"$CALLS"
   rc=0
-  env "$@" bash "$work/tree/scripts/run-game.sh" "$work/data" >"$work/out" 2>"$work/err" || rc=$?
+  env "$@" bash "$work/tree/scripts/run.sh" "$work/data" >"$work/out" 2>"$work/err" || rc=$?
   out=$(cat "$work/out"); err=$(cat "$work/err")
 }
 expect_out() {
@@ -53,22 +53,22 @@ expect_out() {
 run MISSING="libfmt-dev libgtest-dev" NINJA=work
 expect_out "first run" "installing build tools...
 building (first time, about a minute)...
-starting DralGame in $work/data
-DralGame runs in $work/data"
+starting DralMain in $work/data
+DralMain runs in $work/data"
 [ "$rc" -eq 0 ] || fail "first run: exit $rc"
 install=$(grep '^apt-get install' "$CALLS" || true)
 [ "$install" = "apt-get install -y --no-install-recommends libfmt-dev" ] ||
   fail "first run installs: '$install' (only what running needs, without recommended packages)"
 
 run NINJA=none
-expect_out "second run" "starting DralGame in $work/data
-DralGame runs in $work/data"
+expect_out "second run" "starting DralMain in $work/data
+DralMain runs in $work/data"
 grep -q '^cmake' "$CALLS" && fail "second run configures again"
 
 run NINJA=work
 expect_out "run after a change" "building the changes...
-starting DralGame in $work/data
-DralGame runs in $work/data"
+starting DralMain in $work/data
+DralMain runs in $work/data"
 
 run NINJA=fail
 [ "$rc" -ne 0 ] || fail "a failed build exits 0"
@@ -97,5 +97,19 @@ install=$(grep '^apt-get install' "$CALLS" || true)
 rc=0; bash "$work/tree/scripts/prerequisites.sh" 2>/dev/null || rc=$?
 [ "$rc" -eq 2 ] || fail "prerequisites without run or test: exit $rc"
 
-[ "$failed" -eq 0 ] && echo "run-game.sh and prerequisites.sh say each step and install what they are for"
+# Its own help, on standard output, with nothing built or made; no folder is a usage error.
+: >"$CALLS"
+rc=0; bash "$work/tree/scripts/run.sh" --help >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -eq 0 ] || fail "--help: exit $rc"
+head -1 "$work/out" | grep -qx "usage: scripts/run.sh DATA_FOLDER" || fail "--help prints '$(cat "$work/out")'"
+[ -s "$CALLS" ] && fail "--help ran $(cat "$CALLS")"
+[ -e "$work/tree/--help" ] || [ -e "./--help" ] && fail "--help made a folder"
+for args in "" "-x" "a b"; do
+  rc=0; bash "$work/tree/scripts/run.sh" $args >"$work/out" 2>"$work/err" || rc=$?
+  [ "$rc" -eq 2 ] || fail "run.sh '$args': exit $rc"
+  grep -q "usage: scripts/run.sh DATA_FOLDER" "$work/err" || fail "run.sh '$args' says '$(cat "$work/err")'"
+done
+[ -s "$CALLS" ] && fail "a usage error ran $(cat "$CALLS")"
+
+[ "$failed" -eq 0 ] && echo "run.sh and prerequisites.sh say each step and install what they are for"
 exit "$failed"
