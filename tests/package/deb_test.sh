@@ -50,6 +50,10 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 doc="$root/usr/share/doc/$package"
 [ -s "$doc/copyright" ] || fail "no $doc/copyright"
+# The project's licence, MIT (Expat in Debian's words), as LICENSE gives it.
+grep -qx "License: Expat" "$doc/copyright" || fail "the copyright file does not name the Expat (MIT) licence"
+grep -qF "Permission is hereby granted, free of charge" "$doc/copyright" || fail "the copyright file lacks the licence's text"
+zcat "$doc/changelog.Debian.gz" | grep -qF "DralMain" || fail "changelog.Debian.gz does not mention DralMain"
 if gzip -t "$doc/changelog.Debian.gz" 2>/dev/null; then
   head -1 <(zcat "$doc/changelog.Debian.gz") | grep -qF "$package ($version)" ||
     fail "changelog.Debian.gz does not open with $package ($version)"
