@@ -21,6 +21,9 @@ add_custom_target(package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changel
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright
               ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${doc_dir})
+# dralstat's completion, where bash-completion finds it for the prefix installed into.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/dralstat.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME dralstat)
 # Tags of lintian that do not apply to a package made outside Debian, each with its reason.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${DRAL_PACKAGE})

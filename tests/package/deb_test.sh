@@ -50,6 +50,7 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 doc="$root/usr/share/doc/$package"
 [ -s "$doc/copyright" ] || fail "no $doc/copyright"
+[ -s "$root/usr/share/bash-completion/completions/dralstat" ] || fail "no bash completion for dralstat"
 # The project's licence, MIT (Expat in Debian's words), as LICENSE gives it.
 grep -qx "License: Expat" "$doc/copyright" || fail "the copyright file does not name the Expat (MIT) licence"
 grep -qF "Permission is hereby granted, free of charge" "$doc/copyright" || fail "the copyright file lacks the licence's text"
