@@ -72,6 +72,7 @@ struct Arguments {
   bool leaders = false;
   bool games = false;
   bool all = false;
+  bool paged = false;
   std::string game;
   std::string minPa, minIp;
   int position = 0;
@@ -209,6 +210,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   reportCommand->add_flag("--games", a.games, "the game log instead (with --leaders: both)");
   reportCommand->add_flag("--all", a.all, "every section, the leaders and the game log included");
   reportCommand->add_option("--game", a.game, "the box score of game N instead");
+  reportCommand->add_flag("--paged", a.paged, "in pages of 60 lines for a printer, each headed by\nthe date and its number, a form feed between");
   reportCommand->add_option("--min-pa-per-game", a.minPa,
                             "PA (AB + BB) per team game to lead a ratio (2)");
   reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
@@ -297,6 +299,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
     request.options = options;
     request.width = a.width;
     request.output = a.output;
+    request.paged = a.paged;
     if (a.all) {
       for (const ReportSection& section : ReportSections()) request.sections.push_back(section.key);
     } else {

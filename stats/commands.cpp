@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/html_page.h"
+#include "stats/paged_report.h"
 #include "stats/game_log.h"
 #include "stats/text_report.h"
 #include "team/game_state.h"
@@ -100,13 +102,14 @@ int ReportCommand(const std::string& folder, const ReportRequest& request, Strea
     return 1;
   }
   const bool done = Deliver(request.output, streams, [&](Output& out) {
-    const LineSink sink = [&out](std::string_view line) {
+    LineSink sink = [&out](std::string_view line) {
       if (out.Failed()) return;
       std::string& buffer = out.Buffer();
       buffer.append(line);
       buffer += '\n';
       out.Spill();
     };
+    if (request.paged) sink = PagedLines(std::make_shared<PagedReport>(PagedReport{width, PageDate()}), sink);
     if (request.game) {
       BoxScoreLines(summary, *request.game, width, sink);
       return;

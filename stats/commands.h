@@ -38,6 +38,7 @@ struct ReportRequest {
   std::vector<std::string> sections;  // keys of ReportSections(); none: the standard ones
   std::optional<std::string> game;    // the box score of this game number instead
   ReportOptions options;
+  bool paged = false;  // in pages for a printer (PagedLines), dated today
 };
 
 // Exit status 1 also for a game number no game has.

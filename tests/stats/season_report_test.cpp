@@ -191,6 +191,36 @@ TEST(SeasonReport, ANameIsNeverCutThePositionsGiveWay) {
   for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// For a printer: pages of 60 lines, each headed by the date and its number, a form feed before
+// each but the first; without the headings, the report as it is.
+TEST(SeasonReport, PagedForAPrinter) {
+  TempFolder data;
+  stats_testing::WriteTeamSeason(data);
+  setenv("SOURCE_DATE_EPOCH", "1714000000", 1);
+  const stats_testing::Outcome paged = RunDralstat({"-d", data.path(), "report", "--all", "--paged"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(paged.status, 0) << paged.err;
+  const std::string plain = RunDralstat({"-d", data.path(), "report", "--all"}).out;
+  const std::vector<std::string> lines = Lines(paged.out);
+  ASSERT_GT(lines.size(), 60u) << "the season's report fills more than a page";
+  std::string body;
+  int pages = 0;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (n % 60 == 0) {
+      ++pages;
+      const std::string page = "Page " + std::to_string(pages);
+      const std::string heading = "Season report, printed 2024-04-24" + std::string(80 - 33 - page.size(), ' ') + page;
+      EXPECT_EQ(lines[n], (pages == 1 ? "" : "\f") + heading) << "line " << n + 1;
+      EXPECT_EQ(lines[n + 1], "") << "line " << n + 2;
+      ++n;
+      continue;
+    }
+    body += lines[n] + "\n";
+  }
+  EXPECT_EQ(body, plain);
+  EXPECT_EQ(pages, static_cast<int>((Lines(plain).size() + 57) / 58));
+}
+
 TEST(SeasonReport, AGameNoRecordHasIsNamed) {
   TempFolder data;
   stats_testing::WriteTeamSeason(data);
