@@ -32,18 +32,23 @@ void WritePageAndSheets(HomeState& state) {
   // The folder is made by the export, the page written into it after.
   const bool done = stats::ExportCommand(state.Folder(), sheets, streams) == 0 &&
                     stats::HtmlCommand(state.Folder(), folder + "/season.html", stats::ReportOptions{}, streams) == 0;
+  // What the commands say of their work: the files written ("dralstat: wrote PATH"), and why
+  // they stopped.
+  constexpr std::string_view kWrote = "dralstat: wrote ";
+  std::vector<std::string> written;
+  std::string why;
+  std::istringstream lines(err.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(kWrote)) {
+      written.push_back(line.substr(line.rfind('/') + 1));
+    } else if (why.empty()) {
+      why = line.starts_with("dralstat: ") ? line.substr(10) : line;
+    }
+  }
   if (!done) {
-    std::string why = err.str();
-    if (const std::size_t end = why.find('\n'); end != std::string::npos) why.resize(end);
-    if (why.starts_with("dralstat: ")) why = why.substr(10);
     ShowRefusal(state.ui, "The season page and spreadsheets were not written:", why, "Not written");
     return;
   }
-  // The files as the commands name them ("wrote PATH").
-  std::vector<std::string> written;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with("wrote ")) written.push_back(line.substr(line.rfind('/') + 1));
   kit::ClearWorkArea(con);
   kit::ShowTitle(con, "S E A S O N   P A G E");
   kit::CenterText(con, 5, "Written into " + name + "/ in the data folder:");

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -39,24 +41,85 @@ constexpr const char* kValueOptions[] = {"-d",         "--dir",  "-o", "--output
                                          "--game",     "--min-pa-per-game", "--min-ip-per-game",
                                          "--position", "--pitcher"};
 
-constexpr const char* kExamples = R"(EXAMPLES:
-  dralstat -d ~/dral-data report          the season report on the screen
-  dralstat report --width 120 -o rep.txt  a wider report, into a file
-  dralstat report --leaders --games       the leaders and the game log
-  dralstat report --all                   every section, as DralMain shows it
-  dralstat report --game 7                the box score of game 7
-  dralstat export -f json players         one kind as JSON, on standard output
-  dralstat export --bom -o season all     every kind as CSV, into season/
-  dralstat html -o season.html            a web page with charts
-  dralstat schedule -o next.ics           the games to come, for a calendar
-  dralstat check || dralstat repair       mend what check finds
-  dralstat import -d new all season       season/*.csv into the folder new
-  dralstat import players --position 2 catcher.csv
-                                          a spreadsheet's games of the catcher
-  dralstat backup                         the season into backups/, one ZIP archive
-  dralstat restore backups/backup-2026-12-24-180512.zip
-                                          that backup's files back in place
-)";
+// The examples of each command's help, and a few of the whole tool's.
+struct Example {
+  const char* command;  // "" for the tool's own help
+  const char* line;
+  const char* what;
+};
+constexpr Example kExamples[] = {
+    {"", "dralstat -d ~/dral-data report", "the season report on the screen"},
+    {"", "dralstat check || dralstat repair", "mend what check finds"},
+    {"", "dralstat backup", "the season into backups/, one ZIP file"},
+    {"", "dralstat COMMAND --help", "a command's options and examples"},
+    {"export", "dralstat export -f json players", "one kind as JSON, on standard output"},
+    {"export", "dralstat export --bom -o season all", "every kind as CSV, into season/"},
+    {"export", "dralstat export players-by-name", "each player's batting across positions"},
+    {"report", "dralstat -d ~/dral-data report", "the season report on the screen"},
+    {"report", "dralstat report --width 120 -o rep.txt", "a wider report, into a file"},
+    {"report", "dralstat report --leaders --games", "the leaders and the game log"},
+    {"report", "dralstat report --all --paged", "every section, as DralMain prints it"},
+    {"report", "dralstat report --game 7", "the box score of game 7"},
+    {"html", "dralstat html -o season.html", "a web page with charts"},
+    {"html", "dralstat html -o - | gzip > s.html.gz", "the page, compressed"},
+    {"schedule", "dralstat schedule -o next.ics", "the games to come, for a calendar"},
+    {"check", "dralstat check", "every file verified; 1 on a problem"},
+    {"repair", "dralstat check || dralstat repair", "mend what check finds"},
+    {"repair", "dralstat repair --team-totals", "the team totals rebuilt from the games"},
+    {"import", "dralstat import -d new all season", "season/*.csv into the folder new"},
+    {"import", "dralstat import players --position 2 c.csv", "a sheet's games of the catcher"},
+    {"backup", "dralstat backup", "the season into backups/, one ZIP file"},
+    {"backup", "dralstat backup -o - > season.zip", "the archive on standard output"},
+    {"restore", "dralstat restore backups/FILE.zip", "that backup's files back in place"},
+};
+
+// "EXAMPLES:" and the command's examples, each within 80 columns (a long one with its words
+// on the line below).
+std::string ExamplesOf(std::string_view command) {
+  std::string text = "EXAMPLES:\n";
+  for (const Example& e : kExamples) {
+    if (command != e.command) continue;
+    const std::string line = std::string("  ") + e.line;
+    if (line.size() < 42 && 42 + std::strlen(e.what) <= 80)
+      text += line + std::string(42 - line.size(), ' ') + e.what + "\n";
+    else
+      text += line + "\n" + std::string(42, ' ') + e.what + "\n";
+  }
+  return text;
+}
+
+// A whole number from low to high, refused in words a user reads.
+CLI::Validator WholeFrom(int low, int high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        std::size_t end = 0;
+        long value = 0;
+        try {
+          value = std::stol(text, &end);
+        } catch (const std::exception&) {
+          end = 0;
+        }
+        if (end == 0 || end != text.size()) return "\"" + text + "\" is not a whole number";
+        if (value < low || value > high) return text + " is not from " + std::to_string(low) + " to " + std::to_string(high);
+        return "";
+      },
+      "");
+}
+
+// One of the words given, in any letter case.
+CLI::Validator OneOf(std::vector<std::string> words) {
+  return CLI::Validator(
+      [words](std::string& text) -> std::string {
+        const std::string lower = CLI::detail::to_lower(text);
+        for (const std::string& w : words)
+          if (lower == w) return "";
+        std::string list;
+        for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+        return "\"" + text + "\" is not one of " + list;
+      },
+      "");
+}
+
 
 struct Arguments {
   std::string folder = ".";
@@ -146,8 +209,9 @@ std::string UnknownOption(const CLI::App& command, const std::vector<std::string
 
 CLI::App* Command(CLI::App& app, const char* name, const char* description, Arguments& args) {
   CLI::App* command = app.add_subcommand(name, description);
-  command->set_version_flag("--version", kVersion);
-  command->add_option("-d,--dir", args.folder, "the data folder (default: the current folder)");
+  command->set_version_flag("-V,--version", kVersion);
+  command->add_option("-d,--dir", args.folder, "the data folder (default: the current folder)")->type_name("DIR");
+  command->footer(ExamplesOf(name));
   return command;
 }
 
@@ -157,9 +221,23 @@ std::map<std::string, std::optional<Kind>> WhatChoices() {
   return choices;
 }
 
-// A usage error found after parsing, reported as the parser reports its own.
-int UsageError(const CLI::App& app, const std::string& message, std::ostream& out, std::ostream& err) {
-  return app.exit(CLI::ValidationError(message), out, err) == 0 ? 0 : kUsageError;
+// A usage error, the parser's own or one found after parsing: "dralstat: report: --width: ...",
+// then where to read more. Help and the version go to standard output.
+int UsageError(const CLI::App& app, const std::string& message, std::ostream&, std::ostream& err) {
+  const std::string name = app.get_parent() != nullptr ? app.get_name() : "";
+  err << "dralstat: " << (name.empty() ? "" : name + ": ") << message << '\n';
+  err << "dralstat: try 'dralstat " << (name.empty() ? "" : name + " ") << "--help'\n";
+  return kUsageError;
+}
+
+int ParseFailure(const CLI::App& app, const CLI::ParseError& e, std::ostream& out, std::ostream& err) {
+  if (e.get_exit_code() == 0) return app.exit(e, out, err);
+  // The command the error is of: the one given, if any.
+  const CLI::App* at = &app;
+  for (const CLI::App* sub : app.get_subcommands()) at = sub;
+  std::string message = e.what();
+  if (!message.empty() && message[0] >= 'A' && message[0] <= 'Z') message[0] = static_cast<char>(message[0] - 'A' + 'a');
+  return UsageError(*at, message, out, err);
 }
 
 int Run(const std::vector<std::string>& given, Streams& streams) {
@@ -169,20 +247,32 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   std::vector<std::string> args = given;
   const int at = CommandAt(args);
   const bool asksForHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
-    return a == "--help" || a == "-h" || a == "--version";
+    return a == "--help" || a == "-h" || a == "--version" || a == "-V";
   });
-  if (at < 0 && !asksForHelp) return Usage(err, "a command is required");
+  if (at < 0) {
+    // Without a command, an option the tool does not know is named, wherever it stands.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string& arg = args[i];
+      if (arg == "--") break;
+      const std::string name = OptionName(arg);
+      if (!IsOption(arg)) continue;
+      if (name != "-h" && name != "--help" && name != "-V" && name != "--version" && name != "-d" && name != "--dir")
+        return Usage(err, "unknown option '" + name + "'");
+      if (ValueFollows(arg)) ++i;
+    }
+    if (!asksForHelp) return Usage(err, "a command is required");
+  }
   if (at >= 0 && !IsCommand(args[static_cast<std::size_t>(at)]))
     return Usage(err, "unknown command '" + args[static_cast<std::size_t>(at)] + "'");
   if (at > 0) std::rotate(args.begin(), args.begin() + at, args.begin() + at + 1);
 
   Arguments a;
-  CLI::App app{"Season reports, spreadsheet export, a web page and a check of the data files of "
-               "the team, player and pitcher programs.",
+  CLI::App app{"Season reports, spreadsheet export, a web page, a check, backups and restores of\n"
+               "the data files of the team, player and pitcher programs.",
                "dralstat"};
-  app.set_version_flag("--version", kVersion);
-  app.add_option("-d,--dir", a.folder, "the data folder (default: the current folder)");
-  app.footer(kExamples);
+  app.set_version_flag("-V,--version", kVersion);
+  app.add_option("-d,--dir", a.folder, "the data folder (default: the current folder)")->type_name("DIR");
+  app.footer(ExamplesOf(""));
   app.require_subcommand(1);
 
   const std::map<std::string, std::optional<Kind>> choices = WhatChoices();
@@ -193,58 +283,72 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
 
   CLI::App* exportCommand = Command(app, "export", "records as CSV or JSON", a);
   exportCommand->add_option("-f,--format", a.format, "csv (default) or json")
-      ->check(CLI::IsMember({"csv", "json"}, CLI::ignore_case));
+      ->type_name("FORMAT")
+      ->check(OneOf({"csv", "json"}));
   exportCommand->add_option("-o,--output", a.output,
-                            "the file to write, - for standard output (default); a folder for all as CSV");
+                            "the file to write, - for standard output\n(default); a folder for all as CSV")
+      ->type_name("FILE");
   exportCommand->add_flag("--raw", a.raw, "every field as its stored text");
-  exportCommand->add_flag("--bom", a.bom, "CSV: begin each file with the byte-order mark some spreadsheets need");
+  exportCommand->add_flag("--bom", a.bom, "CSV: begin each file with the byte-order mark\nsome spreadsheets need");
   exportCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names,\nall or players-by-name")
+      ->type_name("WHAT")
       ->required()
-      ->check(CLI::IsMember(exportNames, CLI::ignore_case));
+      ->check(OneOf(exportNames));
 
   CLI::App* reportCommand = Command(app, "report", "the season report as plain text", a);
-  reportCommand->add_option("--width", a.width, "the line width (default 80); a narrow table is wrapped")
-      ->check(CLI::Range(kNarrowestReport, 1000));
-  reportCommand->add_option("-o,--output", a.output, "the file to write, - for standard output (default)");
+  reportCommand->add_option("--width", a.width, "the line width, 20 to 1000 (default 80);\na narrow table is wrapped")
+      ->type_name("N")
+      ->check(WholeFrom(kNarrowestReport, 1000));
+  reportCommand->add_option("-o,--output", a.output, "the file to write, - for standard output (default)")
+      ->type_name("FILE");
   reportCommand->add_flag("--leaders", a.leaders, "the leaders of the season instead");
   reportCommand->add_flag("--games", a.games, "the game log instead (with --leaders: both)");
-  reportCommand->add_flag("--all", a.all, "every section, the leaders and the game log included");
-  reportCommand->add_option("--game", a.game, "the box score of game N instead");
+  reportCommand->add_flag("--all", a.all, "every section, the leaders and the game log");
+  reportCommand->add_option("--game", a.game, "the box score of game N instead")->type_name("N");
   reportCommand->add_flag("--paged", a.paged, "in pages of 60 lines for a printer, each headed by\nthe date and its number, a form feed between");
-  reportCommand->add_option("--min-pa-per-game", a.minPa,
-                            "PA (AB + BB) per team game to lead a ratio (2)");
-  reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
+  reportCommand->add_option("--min-pa-per-game", a.minPa, "PA (AB + BB) per team game to lead a ratio (2)")
+      ->type_name("X");
+  reportCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)")
+      ->type_name("X");
 
   CLI::App* htmlCommand = Command(app, "html", "the season as one web page with charts", a);
-  htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")->required();
-  htmlCommand->add_option("--min-pa-per-game", a.minPa, "PA (AB + BB) per team game to lead a ratio (2)");
-  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)");
+  htmlCommand->add_option("-o,--output", a.output, "the page to write, - for standard output")
+      ->type_name("FILE")
+      ->required();
+  htmlCommand->add_option("--min-pa-per-game", a.minPa, "PA (AB + BB) per team game to lead a ratio (2)")
+      ->type_name("X");
+  htmlCommand->add_option("--min-ip-per-game", a.minIp, "innings per team game to lead ERA, WHIP (1)")
+      ->type_name("X");
 
   CLI::App* checkCommand = Command(app, "check", "verify every data file", a);
-  CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and pitcher files", a);
+  CLI::App* repairCommand = Command(app, "repair", "recompute the running totals of the player and\npitcher files", a);
   repairCommand->add_flag("--team-totals", a.teamTotals, "also rebuild the team totals from the game records");
   repairCommand->add_flag("--force", a.force,
                           "rebuild the totals even when the games sum to less");
 
   CLI::App* importCommand =
-      Command(app, "import", "exported CSV files into data files the folder lacks", a);
-  importCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names or all")
+      Command(app, "import", "a spreadsheet's rows added to the folder's files", a);
+  importCommand->add_option("what", a.what, "games, team-totals, players, pitchers, names\nor all")
+      ->type_name("WHAT")
       ->required()
-      ->check(CLI::IsMember(whatNames, CLI::ignore_case));
-  importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->required();
+      ->check(OneOf(whatNames));
+  importCommand->add_option("from", a.from, "the CSV file (a folder of them for all)")->type_name("FILE")->required();
   importCommand->add_option("--position", a.position, "players: every row to this position (1-12)")
-      ->check(CLI::Range(1, player::kPositionCount));
+      ->type_name("N")
+      ->check(WholeFrom(1, player::kPositionCount));
   importCommand->add_option("--pitcher", a.pitcher, "pitchers: every row to this pitcher (1-6)")
-      ->check(CLI::Range(1, pitcher::kPitcherCount));
+      ->type_name("N")
+      ->check(WholeFrom(1, pitcher::kPitcherCount));
 
   CLI::App* scheduleCommand = Command(app, "schedule", "the games to come as an iCalendar file", a);
-  scheduleCommand->add_option("-o,--output", a.output, "the calendar, - for standard output (default)");
+  scheduleCommand->add_option("-o,--output", a.output, "the calendar, - for standard output (default)")
+      ->type_name("FILE");
 
-  CLI::App* backupCommand =
-      Command(app, "backup", "the season's files as one ZIP archive, by default into backups/", a);
-  backupCommand->add_option("-o,--output", a.output, "the archive to write instead, - for standard output");
+  CLI::App* backupCommand = Command(app, "backup", "the season's files as one ZIP archive in backups/", a);
+  backupCommand->add_option("-o,--output", a.output, "the archive to write instead, - for standard\noutput")
+      ->type_name("FILE");
   CLI::App* restoreCommand = Command(app, "restore", "a backup's files in place of the season's", a);
-  restoreCommand->add_option("archive", a.from, "the archive to restore")->required();
+  restoreCommand->add_option("archive", a.from, "the archive to restore")->type_name("FILE")->required();
 
   if (at >= 0) {
     const std::string unknown = UnknownOption(*app.get_subcommand(args[0]), args);
@@ -255,9 +359,18 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? 0 : kUsageError;
+    return ParseFailure(app, e, out, err);
   }
 
+  // An import may start a season's folder of its own; every other command reads one there is.
+  if (importCommand->parsed() && !IsFolder(a.folder)) {
+    std::error_code made;
+    std::filesystem::create_directories(a.folder, made);
+    if (made) {
+      err << "dralstat: import: cannot make the folder " << a.folder << ": " << made.message() << '\n';
+      return 1;
+    }
+  }
   if (!IsFolder(a.folder)) return UsageError(app, "--dir: no folder " + a.folder, out, err);
   if (a.output.empty() && !htmlCommand->parsed() && !backupCommand->parsed()) a.output = "-";
   if (!a.output.empty() && a.output != "-") {

@@ -75,7 +75,7 @@ int ExportCommand(const std::string& folder, const ExportRequest& request, Strea
   for (const KindName& kind : kKinds) {
     const std::string path = request.output + "/" + kind.name + ".csv";
     if (!Deliver(path, streams, [&](Output& out) { WriteTable(season, kind.kind, format, out); })) return 1;
-    streams.out << "wrote " << path << '\n';
+    streams.err << "dralstat: wrote " << path << '\n';
   }
   return 0;
 }
@@ -121,7 +121,7 @@ int ReportCommand(const std::string& folder, const ReportRequest& request, Strea
       NoteLines(width, sink);
   });
   if (!done) return 1;
-  if (request.output != "-") streams.out << "wrote " << request.output << '\n';
+  if (request.output != "-") streams.err << "dralstat: wrote " << request.output << '\n';
   return 0;
 }
 
@@ -132,7 +132,7 @@ int HtmlCommand(const std::string& folder, const std::string& output, const Repo
   const SeasonSummary summary = Summarize(season, parts);
   const std::string made = PageDate();
   if (!Deliver(output, streams, [&](Output& out) { WriteHtmlPage(summary, options, made, out); })) return 1;
-  if (output != "-") streams.out << "wrote " << output << '\n';
+  if (output != "-") streams.err << "dralstat: wrote " << output << '\n';
   return 0;
 }
 

@@ -145,12 +145,13 @@ int ScheduleCommand(const std::string& folder, const std::string& output, Stream
   for (const std::string& w : warnings) streams.err << "dralstat: schedule: " << w << '\n';
   // A calendar must hold at least one event: without a game to come there is none to write.
   if (games.empty()) {
-    (output == "-" ? streams.err : streams.out) << "dralstat: schedule: no games to come; no calendar written\n";
+    streams.err << "dralstat: schedule: no games to come; no calendar written\n";
     return 0;
   }
   const std::string text = CalendarText(games, Stamp());
   if (!Deliver(output, streams, [&](Output& out) { out.Write(text); })) return 1;
-  if (output != "-") streams.out << fmt::format("wrote {} ({} game{})\n", output, games.size(), games.size() == 1 ? "" : "s");
+  if (output != "-")
+    streams.err << fmt::format("dralstat: wrote {} ({} game{})\n", output, games.size(), games.size() == 1 ? "" : "s");
   return 0;
 }
 

@@ -41,6 +41,21 @@ TEST(ImportRoundTrip, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
     EXPECT_EQ(RunDralstat({"-d", plain.path(), "export", kind}).out, csv.Read(std::string("plain/") + kind + ".csv")) << kind;
 }
 
+// The manual's example: a season made anew from a folder of spreadsheets into a folder that is
+// not there yet.
+TEST(ImportRoundTrip, IntoAFolderNotThereYetMakesIt) {
+  TempFolder data, csv, parent;
+  stats_testing::WriteTeamSeason(data);
+  ASSERT_EQ(RunDralstat({"-d", data.path(), "export", "--raw", "-o", csv.File("season"), "all"}).status, 0);
+  const std::string folder = parent.File("new-season");
+  const stats_testing::Outcome imported = RunDralstat({"-d", folder, "import", "all", csv.File("season")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  for (const char* name : kDataFiles) EXPECT_EQ(parent.Read(std::string("new-season/") + name), data.Read(name)) << name;
+  // Only an import makes a folder: a report of one that is not there is a usage error.
+  EXPECT_EQ(RunDralstat({"-d", parent.File("not-there"), "report"}).status, 2);
+  EXPECT_FALSE(parent.Exists("not-there"));
+}
+
 // A manager's own sheet of the catcher's games, added after the two the file holds: the
 // running totals go on from them.
 TEST(ImportSheet, RowsAreAddedAfterTheRecordsThereWithTheirRunningTotals) {

@@ -64,9 +64,10 @@ TEST_F(Schedule, TheGamesToComeEachOnceAsAllDayEvents) {
              }));
   const stats_testing::Outcome result = RunDralstat({"-d", data.path(), "schedule", "-o", out.File("next.ics")});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "wrote " + out.File("next.ics") + " (2 games)\n");
+  EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "dralstat: schedule: game 4: the next game's date \"TBA\" is not a date of the form MM/DD/YY; left out\n");
+            "dralstat: schedule: game 4: the next game's date \"TBA\" is not a date of the form MM/DD/YY; left out\n"
+            "dralstat: wrote " + out.File("next.ics") + " (2 games)\n");
   int status = -1;
   const std::string events = Events(out.File("next.ics"), status);
   ASSERT_EQ(status, 0) << events;
@@ -104,8 +105,8 @@ TEST_F(Schedule, ADayThatDoesNotExistAndNoGamesToCome) {
         "dralstat: schedule: game 1: the next game's date \"02/30/26\" names a day that does not exist; left out\n"
         "dralstat: schedule: game 2: the next game's date \"13/01/26\" names a month that does not exist; left out\n";
     const std::string none = "dralstat: schedule: no games to come; no calendar written\n";
-    EXPECT_EQ(result.err, output == "-" ? warnings + none : warnings);
-    EXPECT_EQ(result.out, output == "-" ? "" : none);
+    EXPECT_EQ(result.err, warnings + none);
+    EXPECT_EQ(result.out, "");
   }
   EXPECT_FALSE(out.Exists("next.ics"));
 }
