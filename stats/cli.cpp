@@ -67,7 +67,7 @@ constexpr Example kExamples[] = {
     {"repair", "dralstat check || dralstat repair", "mend what check finds"},
     {"repair", "dralstat repair --team-totals", "the team totals rebuilt from the games"},
     {"import", "dralstat import -d new all season", "season/*.csv into the folder new"},
-    {"import", "dralstat import players --position 2 c.csv", "a sheet's games of the catcher"},
+    {"import", "dralstat import players --position 2 catcher.csv", "a sheet's games of the catcher"},
     {"backup", "dralstat backup", "the season into backups/, one ZIP file"},
     {"backup", "dralstat backup -o - > season.zip", "the archive on standard output"},
     {"restore", "dralstat restore backups/FILE.zip", "that backup's files back in place"},
