@@ -31,8 +31,8 @@ void RunDralGame(console::Console& con) {
         con.CopyFile(kGameFileName, kBackupFileName);
       }
     });
-  } catch (const kit::FileRefused&) {
-    kit::EndWithoutItsFile(state.ui);
+  } catch (const kit::FileRefused& refusal) {
+    kit::EndWithoutItsFile(state.ui, refusal);
   } catch (const kit::ResumeAtMainMenu&) {
     kit::DrawMainFrame(con);
   }
