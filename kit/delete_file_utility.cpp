@@ -30,6 +30,7 @@ void KillFiles(Ui& ui) {
     // A name with a folder in it is refused before it is looked for, whether or not it exists.
     if (!name->empty() && con.files().Resolve(*name).empty()) {
       MessageAndWait(ui, "That file is outside the data folder - not killed");
+      ClearRows(con, 2, 2, 1, 80);  // the clock the wait showed: this screen has no header
     } else {
       const std::optional<Bytes> sure = Ask(con, kQuestionRow, "Are you sure you want to kill " + *name + "?");
       if (!sure || *sure == "N") return;

@@ -180,6 +180,8 @@ TEST_F(DeleteFileUtilityTest, NamesOutsideTheFolderAreSaidToBeOutsideAndKept) {
         << name << "\n" << atMessage;
     EXPECT_EQ(atMessage.find("Are you sure"), std::string::npos) << name;
     EXPECT_EQ(backend.KeysLeft(), 0u) << name;
+    // The wait's clock is gone again: rows 1 and 2 are blank at the next question.
+    EXPECT_EQ(backend.screenAtKey.back().rfind("\n\n\n", 0), 0u) << name;
   }
   EXPECT_EQ(programs.Read("victim"), "keep me");
 }
