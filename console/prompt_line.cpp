@@ -183,10 +183,7 @@ void BlankRestOfRow(Console& con) {
   con.MoveCursor(row, column);
 }
 
-}  // namespace
-
-namespace {
-
+// The prompt and its answer; nullopt when Esc leaves it (only where escLeaves).
 std::optional<Bytes> Ask(Console& con, std::string_view prompt, PromptKind kind, int messageRow,
                          bool escLeaves) {
   const bool wasVisible = con.screen().cursorVisible;
@@ -201,11 +198,9 @@ std::optional<Bytes> Ask(Console& con, std::string_view prompt, PromptKind kind,
     const int answerRow = NextCell(con).row;
     const TypedLine line = ReadLine(con, std::max(kLastRow, answerRow), escLeaves);
     if (line.escaped) {
-      // What the line and the message covered comes back; the cursor stays where it was.
+      // What the line and the message covered comes back.
       for (auto cell = line.echoed.rbegin(); cell != line.echoed.rend(); ++cell) PutBack(con, *cell);
-      const int row = con.CursorRow(), column = con.CursorColumn();
       redo.Hide(con, {});
-      con.MoveCursor(row, std::min(column, Screen::kCols));
       con.SetCursor(wasVisible);
       return std::nullopt;
     }
