@@ -2,6 +2,7 @@
 // Run-time errors by number, as every service of the console raises them.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace console {
 
@@ -45,8 +46,13 @@ int ErrorFromErrno(int err);
 [[noreturn]] void RaiseFromErrno(int err);
 
 // Thrown to end the program (EndProgram, or a transfer on the headless backend); never trapped.
+// A report, when there is one, says why the program could not go on; the terminal host writes
+// it to standard error once the terminal is given back.
 struct ProgramEnded {
-  int status = 0;
+  explicit ProgramEnded(int endStatus = 0, std::string why = "")
+      : status(endStatus), report(std::move(why)) {}
+  int status;
+  std::string report;
 };
 
 }  // namespace console

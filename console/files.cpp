@@ -238,11 +238,13 @@ void FileTable::OpenRecordFile(const std::string& name, int channel, int recordL
   open_[channel] = std::move(file);
 }
 
-// A file opened for reading only is opened again for writing, its lock taken, before each
-// write: once the user has taken the protection off, the write goes through.
+// Every write asks first whether the file may be written now: one the user has made read-only
+// while it was open is answered as write-protected, though the descriptor could still write it.
+// A file opened for reading only is opened again for writing, its lock taken: once the user has
+// taken the protection off, the write goes through.
 void FileTable::MakeWritable(OpenFile& f) {
-  if (!f.readOnly) return;
   if (IsWriteProtected(f.path)) Raise(kPermissionDenied);
+  if (!f.readOnly) return;
   const int fd = OpenRegular(f.path, O_RDWR, f.name);
   if (fd < 0) RaiseFromErrno(errno);
   if (!f.lock) {
@@ -544,6 +546,11 @@ void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
   close(fd);
 
   chmod(name.data(), 0644);
+  // The protection is asked again at the moment the new file would take the old one's place.
+  if (IsWriteProtected(path)) {
+    unlink(name.data());
+    Raise(kPermissionDenied);
+  }
   if (rename(name.data(), path.c_str()) != 0) {
     const int err = errno;
     unlink(name.data());

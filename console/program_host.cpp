@@ -61,6 +61,9 @@ int RunOnTerminal(const char* programName, const std::function<void(Console&)>& 
     program(console);
     return 0;
   } catch (const ProgramEnded& end) {
+    if (end.report.empty()) return end.status;
+    backend->Restore();
+    std::fprintf(stderr, "%s: %s\n", programName, end.report.c_str());
     return end.status;
   } catch (const BasicError& e) {
     return fail("error " + std::to_string(e.number) + ": " + ErrorText(e.number));

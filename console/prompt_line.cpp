@@ -13,7 +13,7 @@ namespace {
 
 // The longest line a prompt takes; a key beyond it is refused with the bell.
 constexpr std::size_t kMaxLine = 255;
-constexpr unsigned char kEnter = 13, kBackspace = 8, kCtrlBackspace = 127;
+constexpr unsigned char kEnter = 13, kEsc = 27, kBackspace = 8, kCtrlBackspace = 127;
 // The programs write on rows 1 to 23 only: rows 24 and 25 stay blank, and a line ended on row
 // 24 would scroll the screen.
 constexpr int kLastRow = 23;
@@ -46,11 +46,13 @@ Place NextCell(Console& con) {
 struct TypedLine {
   Bytes text;
   std::vector<Covered> echoed;  // each character's cell, in the order typed
+  bool escaped = false;         // ended by Esc, where Esc leaves the prompt
 };
 
-// The line typed until Enter, echoed from the cursor on; the echo may run on across rows up to
-// the end of lastRow, and a key that would go further is refused with the bell.
-TypedLine ReadLine(Console& con, int lastRow) {
+// The line typed until Enter (or Esc, where it leaves), echoed from the cursor on; the echo may
+// run on across rows up to the end of lastRow, and a key that would go further is refused with
+// the bell.
+TypedLine ReadLine(Console& con, int lastRow, bool escLeaves) {
   TypedLine line;
   for (;;) {
     // No clock is kept while a line is typed: the wait sleeps until a key comes.
@@ -58,6 +60,10 @@ TypedLine ReadLine(Console& con, int lastRow) {
     if (key.size() != 1) continue;  // no key yet, or an extended key, which a line has no use for
     const auto c = static_cast<unsigned char>(key[0]);
     if (c == kEnter) return line;
+    if (c == kEsc && escLeaves) {
+      line.escaped = true;
+      return line;
+    }
     if (c == kBackspace || c == kCtrlBackspace) {
       if (line.text.empty()) continue;
       const Covered last = line.echoed.back();
@@ -177,9 +183,9 @@ void BlankRestOfRow(Console& con) {
   con.MoveCursor(row, column);
 }
 
-}  // namespace
-
-Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind, int messageRow) {
+// The prompt and its answer; nullopt when Esc leaves it (only where escLeaves).
+std::optional<Bytes> Ask(Console& con, std::string_view prompt, PromptKind kind, int messageRow,
+                         bool escLeaves) {
   const bool wasVisible = con.screen().cursorVisible;
   con.SetCursor(true);
   const Place start = NextCell(con);
@@ -190,7 +196,14 @@ Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind, int mes
     BlankRestOfRow(con);
     con.WriteText(Bytes(prompt) + "? ");
     const int answerRow = NextCell(con).row;
-    const TypedLine line = ReadLine(con, std::max(kLastRow, answerRow));
+    const TypedLine line = ReadLine(con, std::max(kLastRow, answerRow), escLeaves);
+    if (line.escaped) {
+      // What the line and the message covered comes back.
+      for (auto cell = line.echoed.rbegin(); cell != line.echoed.rend(); ++cell) PutBack(con, *cell);
+      redo.Hide(con, {});
+      con.SetCursor(wasVisible);
+      return std::nullopt;
+    }
     const std::optional<Bytes> value = kind == PromptKind::Number
                                            ? NumberText(line.text)
                                            : TextValue(line.text, kind == PromptKind::Field);
@@ -205,6 +218,17 @@ Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind, int mes
     for (auto cell = line.echoed.rbegin(); cell != line.echoed.rend(); ++cell) PutBack(con, *cell);
     redo.Show(con, {messageRow != kRowBelowPrompt ? messageRow : MessageRowFor(answerRow), messageColumn});
   }
+}
+
+}  // namespace
+
+Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind, int messageRow) {
+  return *Ask(con, prompt, kind, messageRow, false);
+}
+
+std::optional<Bytes> PromptLineOrEsc(Console& con, std::string_view prompt, PromptKind kind,
+                                     int messageRow) {
+  return Ask(con, prompt, kind, messageRow, true);
 }
 
 double PromptNumber(Console& con, std::string_view prompt, int messageRow) {

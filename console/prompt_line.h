@@ -1,6 +1,7 @@
 #pragma once
 // The line prompt: the prompt, "? ", a typed line with echo and Backspace, Enter; answers that
 // do not fit are met with "Redo from start" and the same prompt again, in the same place.
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
@@ -28,6 +29,11 @@ enum class PromptKind { Text, Number, Field };
 inline constexpr int kRowBelowPrompt = 0;
 Bytes PromptLine(Console& con, std::string_view prompt, PromptKind kind = PromptKind::Text,
                  int messageRow = kRowBelowPrompt);
+
+// PromptLine where Esc leaves the question: nullopt, what the typed line covered put back.
+std::optional<Bytes> PromptLineOrEsc(Console& con, std::string_view prompt,
+                                     PromptKind kind = PromptKind::Text,
+                                     int messageRow = kRowBelowPrompt);
 
 // PromptLine for a number, as its value; an empty line gives 0.
 double PromptNumber(Console& con, std::string_view prompt, int messageRow = kRowBelowPrompt);

@@ -110,11 +110,11 @@ void InstallErrorTrap(Ui& ui) {
       case Then::HeldElsewhere:
         ui.con.SetColors(7, 0);
         MessageAndWait(ui, error.file + row->message);
-        throw FileHeldElsewhere{{{}, error.file}};
+        throw FileHeldElsewhere{{{}, error.file, error.file + row->message}};
       case Then::Refused:
         ui.con.SetColors(7, 0);
         MessageAndWait(ui, error.file + row->message);
-        throw FileRefused{{}, error.file};
+        throw FileRefused{{}, error.file, error.file + row->message};
     }
   });
 }

@@ -12,10 +12,11 @@ namespace kit {
 struct ResumeAtMainMenu {};
 
 // A data file the program cannot have: held by another run of a program, or not a regular
-// file of the folder. The trap has said so, naming the file; the program gives the file up
-// (or, without it, ends).
+// file of the folder. The trap has said so, naming the file (message: what it said); the
+// program gives the file up (or, without it, ends).
 struct FileRefused : ResumeAtMainMenu {
   std::string file;
+  std::string message;
 };
 
 // Held by another run: "<file> is in use by another copy of the program".

@@ -30,11 +30,11 @@ void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& wor
   DrawMainFrame(con);
 }
 
-void EndWithoutItsFile(Ui& ui) {
+void EndWithoutItsFile(Ui& ui, const FileRefused& refusal) {
   ui.con.CloseAll();
   ui.con.ClearScreen();
   ui.con.MoveCursor(1, 1);
-  ui.con.EndProgram();
+  throw console::ProgramEnded{1, refusal.message};
 }
 
 void TransferTo(Ui& ui, const char* program) {

@@ -27,9 +27,10 @@ void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& wor
 // another program finishing it), it is left for a later start. True when one was finished.
 bool FinishSeasonChange(console::Console& con);
 
-// A program that cannot go on without a file another copy holds: every file closed, the screen
-// cleared, the end (the trap's message has already waited for a key).
-[[noreturn]] void EndWithoutItsFile(Ui& ui);
+// A program that cannot go on without a file it was refused (another copy holds it, or it is
+// not a regular file): every file closed, the screen cleared, the end with status 1 and the
+// refusal as its report (the trap's message has already waited for a key).
+[[noreturn]] void EndWithoutItsFile(Ui& ui, const FileRefused& refusal);
 
 // Closes every file, then starts the named program in place of this one. A missing program
 // raises 53, which the error trap answers with "File not found" and the way back to the menu.

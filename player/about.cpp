@@ -13,11 +13,14 @@ const console::ProgramAbout kAbout = {
     "\n"
     "Keys:\n"
     "  1-7                      choose on the main menu (1 selects a position first)\n"
-    "  Enter, Up, Down          move between the fields of a form\n"
+    "  Enter, Up, Down          move between the fields of a form; each field offers\n"
+    "                           the text last typed into it: type over what differs\n"
+    "  Esc                      in a field, put back the text it had and go on;\n"
+    "                           elsewhere leave the screen; on the main menu, quit\n"
     "  Y, N, Esc                at \"Is this correct ...\": store the game, start the\n"
-    "                           form again, or leave without storing\n"
+    "                           form again, or leave without storing (Enter on each\n"
+    "                           field, then Esc, leaves a form)\n"
     "  PgUp, PgDn, E, P         the previous and next game, edit it, print it\n"
-    "  Esc                      leave a screen; on the main menu, end the program\n"
     "\n",
     "DralGame, DralPtch, dralstat, and man DralPlyr",
 };

@@ -77,19 +77,43 @@ TeamTotals TotalsBeforePost(GameState& state) {
   return ReadTotalsForUpdate(state.con());
 }
 
-// Totals that cannot be read leave the record stored all the same: appended, counted and
-// sorted into the index; the trap's way back to the menu then goes on.
+// A totals file that is missing or cannot be read (the faults the trap answers by going back
+// to the menu), held back from the trap until the record is stored.
+struct TotalsUnreadable {
+  console::BasicError error;
+};
+
+TeamTotals TotalsOrUnreadable(GameState& state) {
+  console::Console& con = state.con();
+  const console::Console::FaultHandler trap = con.faultHandler();
+  con.SetFaultHandler([&trap](const console::BasicError& e) {
+    if (!trap) throw e;
+    if (e.number == console::kFileNotFound || e.number == console::kInputPastEnd) throw TotalsUnreadable{e};
+    trap(e);
+  });
+  struct PutBack {
+    console::Console& con;
+    const console::Console::FaultHandler& trap;
+    ~PutBack() { con.SetFaultHandler(trap); }
+  } putBack{con, trap};
+  return TotalsBeforePost(state);
+}
+
+// Totals that cannot be read leave the record stored all the same, before the user is told:
+// appended, flushed, counted and sorted into the index. Then the trap says what is wrong with
+// the totals and goes back to the menu; the totals are behind until a repair.
 void StoreRecord(GameState& state) {
   state.buffer.Set(DeleteMark, " ");
   state.buffer.Set(Reserved, console::Bytes(static_cast<std::size_t>(state.buffer.Width(Reserved)), '\0'));
   CompleteKeptJournal(state);
   TotalsUpdate update;
   try {
-    update = AddGameToTotals(TotalsBeforePost(state), state.buffer);
-  } catch (const kit::ResumeAtMainMenu&) {
+    update = AddGameToTotals(TotalsOrUnreadable(state), state.buffer);
+  } catch (const TotalsUnreadable& unreadable) {
     state.file.Append(state.con(), state.buffer.bytes);
     SortIndex(state);
-    throw;
+    state.con().Guarded(console::Operation::ReadField, [&] { throw unreadable.error; });
+    throw kit::ResumeAtMainMenu{};
   }
   if (update.outcome == TotalsOutcome::GameNumberOutOfRange) {
     kit::MessageAndWait(state.ui, "Game number too large for the season totals - not added");

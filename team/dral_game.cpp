@@ -1,3 +1,5 @@
+#include <string>
+
 #include "kit/program_shell.h"
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
@@ -11,6 +13,9 @@ void RunDralGame(console::Console& con) {
   try {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] {
       const kit::JournalOutcome journal = IndexGameFile(state);
+      // Records past the most the index holds are kept but cannot be shown.
+      if (state.file.RecordsOnDisk(con) > state.RecordCount())
+        kit::CenterText(con, 13, "Only the first " + std::to_string(kit::kMaxRecords) + " records are shown");
       if (journal == kit::JournalOutcome::Completed)
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
       if (journal == kit::JournalOutcome::KeptAside)
@@ -31,8 +36,8 @@ void RunDralGame(console::Console& con) {
         con.CopyFile(kGameFileName, kBackupFileName);
       }
     });
-  } catch (const kit::FileRefused&) {
-    kit::EndWithoutItsFile(state.ui);
+  } catch (const kit::FileRefused& refusal) {
+    kit::EndWithoutItsFile(state.ui, refusal);
   } catch (const kit::ResumeAtMainMenu&) {
     kit::DrawMainFrame(con);
   }

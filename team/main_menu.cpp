@@ -56,8 +56,8 @@ void ReopenGameFileIfClosed(GameState& state) {
   kit::DrawMainFrame(state.con());
   try {
     IndexGameFile(state);
-  } catch (const kit::FileRefused&) {
-    kit::EndWithoutItsFile(state.ui);
+  } catch (const kit::FileRefused& refusal) {
+    kit::EndWithoutItsFile(state.ui, refusal);
   }
 }
 

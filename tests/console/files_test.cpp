@@ -297,6 +297,33 @@ TEST_F(FilesTest, AReadOnlyFileIsWriteProtectedAndKept) {
   EXPECT_EQ(data.Read("DralPtch.seq"), "new");
 }
 
+// Made read-only while it is open for writing: each way of writing it asks at the moment it
+// writes, and is answered as write-protected until the protection is off again.
+TEST_F(FilesTest, AFileMadeReadOnlyWhileOpenIsWriteProtectedAtEveryWrite) {
+  data.Write("Pitcher1.Ran", "aaaa");
+  con->OpenRecordFile("Pitcher1.Ran", 1, 4);
+  ASSERT_FALSE(con->files().IsReadOnly(1));
+  struct stat before;
+  ASSERT_EQ(stat(data.File("Pitcher1.Ran").c_str(), &before), 0);
+  ASSERT_EQ(chmod(data.File("Pitcher1.Ran").c_str(), 0444), 0);
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"WriteRecord", [&] { con->WriteRecord(1, 2, "bbbb"); }},
+      {"WriteRecords", [&] { con->WriteRecords(1, 2, "bbbbcccc"); }},
+      {"EnsureWritable", [&] { con->EnsureWritable(1); }},
+      {"ReplaceRecordFile", [&] { con->ReplaceRecordFile(1, "cccc"); }},
+  };
+  for (const auto& [what, write] : writes) EXPECT_EQ(ErrorOf(write), console::kPermissionDenied) << what;
+  struct stat after;
+  ASSERT_EQ(stat(data.File("Pitcher1.Ran").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 0777, 0444u);
+  EXPECT_EQ(data.Read("Pitcher1.Ran"), "aaaa");
+
+  ASSERT_EQ(chmod(data.File("Pitcher1.Ran").c_str(), 0644), 0);
+  con->WriteRecord(1, 2, "bbbb");
+  EXPECT_EQ(data.Read("Pitcher1.Ran"), "aaaabbbb");
+}
+
 TEST(ErrorFromErrno, OperatingSystemFailuresBecomeTheProgramsNumbers) {
   const struct {
     int err;

@@ -268,4 +268,23 @@ TEST_F(PromptLineTest, CursorShownWhileTypingAndPutBackAfter) {
   EXPECT_TRUE(con->screen().cursorVisible);
 }
 
+// Where Esc leaves the question, it ends the line at once with no answer: the typed line and a
+// "Redo from start" shown give back what they covered. Elsewhere Esc is not typed.
+TEST_F(PromptLineTest, EscLeavesAQuestionThatAllowsIt) {
+  const Bytes rule(80, '=');
+  con->MoveCursor(8, 1);
+  con->WriteText(rule);
+  con->MoveCursor(7, 70);
+  TypeLines({"a,b"});
+  backend.TypeText("abcdefghijklmno");
+  backend.Type(k::kEsc);
+  EXPECT_EQ(console::PromptLineOrEsc(*con, "Q"), std::nullopt);
+  EXPECT_EQ(Row(7), std::string(69, ' ') + "Q?");
+  EXPECT_EQ(Row(8), rule);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+
+  TypeLines({"ok"});
+  EXPECT_EQ(console::PromptLineOrEsc(*con, "Q"), std::optional<Bytes>("ok"));
+}
+
 }  // namespace

@@ -92,6 +92,17 @@ TEST(ProgramHost, TheProgramsEndGivesItsStatus) {
   EXPECT_EQ(RunInChild([](Console&) { throw ProgramEnded{3}; }).status, 3);
 }
 
+// A program that ends because it cannot go on says why once the terminal is given back.
+TEST(ProgramHost, AnEndWithAReportWritesItAfterTheTerminalIsGivenBack) {
+  const Outcome outcome = RunInChild([](Console&) { throw ProgramEnded{1, "DralGame.DAT is not a regular file"}; });
+  EXPECT_EQ(outcome.status, 1);
+  const std::size_t left = outcome.output.rfind("\x1b[?1049l");
+  const std::size_t report = outcome.output.find("TestProg: DralGame.DAT is not a regular file");
+  ASSERT_NE(left, std::string::npos);
+  ASSERT_NE(report, std::string::npos) << outcome.output;
+  EXPECT_LT(left, report);
+}
+
 TEST(ProgramHost, RefusesToRunWithoutATerminal) {
   const Outcome outcome = RunInChild([](Console&) { std::_Exit(9); }, /*withTerminal=*/false);
   EXPECT_EQ(outcome.status, 1);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Two copies of DralGame started on one data folder: the second finds the game file held, says
-# so and ends after a key without writing; both games typed into the first are stored.
+# so and ends after a key with status 1 and the refusal on standard error, without writing; both
+# games typed into the first are stored.
 bin=$(cd "${1:?usage: two_copies_test.sh BIN_FOLDER}" && pwd)
 source "$(dirname "$0")/tmux_session.sh"
 mkdir "$work/data"
@@ -31,10 +32,12 @@ second | grep -qF "DralGame.DAT is in use by another copy of the program" ||
   { second; fail "the second copy did not say the file is in use"; }
 tmux -L "$sock" send-keys -t second x
 for _ in $(seq 50); do
-  second | grep -qF "SECOND_EXITED=0" && break
+  second | grep -qF "SECOND_EXITED=" && break
   sleep 0.1
 done
-second | grep -qF "SECOND_EXITED=0" || { second; fail "the second copy did not end"; }
+second | grep -qF "SECOND_EXITED=1" || { second; fail "the second copy did not end with status 1"; }
+second | grep -qxF "DralGame: DralGame.DAT is in use by another copy of the program" ||
+  { second; fail "the second copy did not say why on standard error"; }
 
 post 2 Bears
 wait_for "There are 2 records in the DralGame.DAT file"

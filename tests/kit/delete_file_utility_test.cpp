@@ -14,6 +14,12 @@ namespace {
 using console::Bytes;
 namespace k = console::keys;
 
+Bytes Repeat(const Bytes& text, int times) {
+  Bytes out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 constexpr const char* kAreYouSure = "Are you sure you want to kill ";
 constexpr const char* kAnyMore = "Any more files to be killed? ? ";
 
@@ -155,15 +161,86 @@ TEST_F(DeleteFileUtilityTest, MissingFileIsFileNotFound) {
   EXPECT_EQ(ErrorOfRun(), console::kFileNotFound);
 }
 
-TEST_F(DeleteFileUtilityTest, NamesOutsideTheFolderAreNotFound) {
+// A name that could leave the folder is refused as such, whether or not it names a file there,
+// before any confirmation; the next question follows.
+TEST_F(DeleteFileUtilityTest, NamesOutsideTheFolderAreSaidToBeOutsideAndKept) {
   programs.Write("victim", "keep me");
+  backend.recordScreens = true;
   const std::string folder = std::filesystem::path(programs.path()).filename().string();
-  for (const std::string& name :
-       {"../" + folder + "/victim", programs.File("victim"), std::string("."), std::string("..")}) {
-    Answers({name, "Y"});
-    EXPECT_EQ(ErrorOfRun(), console::kFileNotFound) << name;
+  for (const std::string& name : {"../" + folder + "/victim", programs.File("victim"), std::string("../nothing"),
+                                  std::string("/etc/passwd"), std::string("."), std::string("..")}) {
+    backend.screenAtKey.clear();
+    Answers({name});
+    backend.TypeText("x");  // dismisses the message
+    Answers({"N"});
+    EXPECT_EQ(ErrorOfRun(), 0) << name;
+    ASSERT_GE(backend.screenAtKey.size(), 1u + name.size() + 1u) << name;
+    const std::string& atMessage = backend.screenAtKey[name.size() + 1];
+    EXPECT_NE(atMessage.find("That file is outside the data folder - not killed"), std::string::npos)
+        << name << "\n" << atMessage;
+    EXPECT_EQ(atMessage.find("Are you sure"), std::string::npos) << name;
+    EXPECT_EQ(backend.KeysLeft(), 0u) << name;
+    // The wait's clock is gone again: rows 1 and 2 are blank at the next question.
+    EXPECT_EQ(backend.screenAtKey.back().rfind("\n\n\n", 0), 0u) << name;
   }
   EXPECT_EQ(programs.Read("victim"), "keep me");
+}
+
+// Esc at any of the questions leaves the utility at once, with nothing more deleted and the main
+// frame drawn for the menu.
+TEST_F(DeleteFileUtilityTest, EscAtAnyQuestionLeaves) {
+  const struct {
+    const char* at;
+    std::vector<Bytes> before;  // answers given before the Esc
+    bool deleted;
+  } cases[] = {
+      {"the name", {}, false},
+      {"the confirmation", {"a.txt"}, false},
+      {"any more", {"a.txt", "Y"}, true},
+      {"the second name", {"a.txt", "Y", "Y"}, true},
+  };
+  for (const auto& c : cases) {
+    data.Write("a.txt", "x");
+    con->ClearScreen();
+    Answers(c.before);
+    backend.TypeText("ab");
+    backend.Type(k::kEsc);
+    EXPECT_EQ(ErrorOfRun(), 0) << c.at;
+    EXPECT_EQ(data.Exists("a.txt"), !c.deleted) << c.at;
+    EXPECT_EQ(backend.KeysLeft(), 0u) << c.at;
+    EXPECT_EQ(static_cast<unsigned char>(RowBytes(1)[0]), 201) << c.at;
+    EXPECT_EQ(static_cast<unsigned char>(RowBytes(20)[79]), 188) << c.at;
+  }
+}
+
+// A name long enough to run on over the rows below its question: each question is asked on rows
+// cleared of every earlier name and question.
+TEST_F(DeleteFileUtilityTest, TheRowsOfALongNameAreClearedForTheNextQuestion) {
+  const Bytes name = Repeat("abcdefghij", 12);
+  const Bytes prompt = "Name of File to be deleted from DOS files ? ";
+  Answers({name});
+  backend.Do([&] {
+    // The confirmation, too long for row 9 from column 20, starts on row 10; the name's tail on
+    // row 9 is gone.
+    EXPECT_EQ(Row(7), Bytes(19, ' ') + prompt + name.substr(0, 17));
+    EXPECT_EQ(Row(8), name.substr(17, 80));
+    EXPECT_EQ(Row(9), "");
+    EXPECT_EQ(Row(10), ("Are you sure you want to kill " + name).substr(0, 80));
+    EXPECT_EQ(Row(11), (name + "??").substr(50));
+  });
+  Answers({"n"});
+  backend.Do([&] {
+    EXPECT_EQ(Row(9), Bytes(19, ' ') + "Any more files to be killed? ?");
+    for (int r = 10; r <= 23; ++r) EXPECT_EQ(Row(r), "") << r;
+  });
+  Answers({""});
+  backend.Do([&] {
+    EXPECT_EQ(Row(7), Bytes(19, ' ') + prompt.substr(0, prompt.size() - 1));
+    for (int r = 8; r <= 23; ++r) EXPECT_EQ(Row(r), "") << r;
+  });
+  Answers({"x", "N"});
+  EXPECT_EQ(ErrorOfRun(), 0);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
 TEST_F(DeleteFileUtilityTest, TrapReportsFileNotFoundAndLeavesForTheMenu) {

@@ -63,7 +63,8 @@ namespace testing_support {
 bool HeadlessTest::RunProgram(const std::function<void(console::Console&)>& program) {
   try {
     program(*con);
-  } catch (const console::ProgramEnded&) {
+  } catch (const console::ProgramEnded& end) {
+    ended = end;
     return true;
   } catch (const console::ScriptExhausted&) {
     return false;

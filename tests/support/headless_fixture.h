@@ -48,6 +48,8 @@ class HeadlessTest : public ::testing::Test {
   // Runs the program until it ends (true) or waits for a key after the script has run out
   // (false); the screen, files and printer are then there to inspect.
   bool RunProgram(const std::function<void(console::Console&)>& program);
+  // How the program last run ended (its status and report), when it ended.
+  console::ProgramEnded ended{-1, ""};
 
   TempFolder data;
   TempFolder programs;

@@ -17,7 +17,9 @@
 #include "console/errors.h"
 #include "console/headless.h"
 #include "console/key_codes.h"
+#include "support/folder_files.h"
 #include "support/headless_fixture.h"
+#include "support/read_only_file.h"
 
 namespace testing_support {
 
@@ -207,6 +209,49 @@ class ProgramTest : public HeadlessTest {
   }
   // The number of keys read so far in the script (the welcome key included).
   std::size_t KeysTyped() const { return 1 + script.size(); }
+
+  // Runs the write twice over the files season makes: as it goes when nothing is protected, then
+  // with its file made read-only just before the key that writes and writable again while the
+  // program waits at its answer. The write is answered as write-protected with the files as they
+  // were, the file itself the same one with its mode 444; the retry after the fix leaves what the
+  // unprotected write left. Keys after the write dismiss what follows it.
+  void ExpectRefusedUntilWritable(const std::function<void(console::Console&)>& program,
+                                  const std::function<void()>& season, const ReadOnlyWrite& w) {
+    const auto type = [&] {
+      script.insert(script.end(), w.reach.begin(), w.reach.end());
+    };
+    season();
+    type();
+    Keys({w.write, "z", "z"});
+    EXPECT_FALSE(RunWith(program));
+    const auto written = FolderFiles(data);
+
+    Restart();
+    season();
+    const auto before = FolderFiles(data);
+    EXPECT_NE(written, before) << "the keys never wrote";
+    FileIdentity madeReadOnly, atAnswer;
+    std::map<std::string, std::string> filesAtAnswer;
+    type();
+    Then([&] {
+      ASSERT_TRUE(MakeReadOnly(data, w.file, true));
+      madeReadOnly = IdentityOf(data, w.file);
+    });
+    Keys({w.write});
+    const std::size_t answerKey = KeysTyped();
+    Then([&] {
+      atAnswer = IdentityOf(data, w.file);
+      filesAtAnswer = FolderFiles(data);
+      MakeReadOnly(data, w.file, false);
+    });
+    Keys({"z", "z", "z"});
+    EXPECT_FALSE(RunWith(program));
+    EXPECT_EQ(ShownRow(answerKey, 22), MessageRow("Disk is write-protected - change disk and"));
+    EXPECT_EQ(madeReadOnly.mode, 0444u);
+    EXPECT_EQ(atAnswer, madeReadOnly);
+    EXPECT_EQ(filesAtAnswer, before);
+    EXPECT_EQ(FolderFiles(data), written);
+  }
 
   std::vector<Bytes> script;
   std::multimap<std::size_t, std::function<void()>> actions;

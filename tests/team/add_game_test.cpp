@@ -242,6 +242,37 @@ TEST_F(AddGameTest, UnreadableTotalsStillStoreAndSortTheRecord) {
   }
 }
 
+// The record is on the disk before the user is told the totals could not be read: a program
+// ended at that message keeps the game typed (the totals are behind; the check names that).
+TEST_F(AddGameTest, UnreadableTotalsStoreTheRecordBeforeTheMessage) {
+  const struct {
+    const char* name;
+    bool writeTotals;
+    Bytes totals;
+    int row;
+    Bytes shown;
+  } cases[] = {
+      {"missing", false, "", 22, MessageRow("File not found")},
+      {"short", true, Repeat(kZeroTotalsLine, 17), 22, MessageRow("Read the above carefully and then")},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    data.Write("DralGame.DAT", GameFile({Game("5"), Game("3")}));
+    std::remove(data.File("DralGame.seq").c_str());
+    if (c.writeTotals) data.Write("DralGame.seq", c.totals);
+    Keys({"1"});
+    Fields({"1", "04-01-26", "Owls"});
+    Skip(17);
+    Keys({"Y"});
+    EXPECT_FALSE(Run()) << c.name;  // ended at the message
+    EXPECT_EQ(ShownRow(KeysTyped(), c.row), c.shown) << c.name;
+    const Bytes games = data.Read("DralGame.DAT");
+    ASSERT_EQ(games.size(), 3u * kGameRecordLength) << c.name;
+    EXPECT_EQ(RecordOf(games, 3).substr(0, 33), "1    04-01-26Owls                ") << c.name;
+    EXPECT_FALSE(data.Exists("DralGame.JNL")) << c.name;
+  }
+}
+
 TEST_F(AddGameTest, AGameThatWouldOverflowTheTotalsIsRefusedBeforeAnythingIsWritten) {
   const Bytes nearFull = TotalsLine({1, 9, 32760, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "");
   const struct {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/program_fixture.h"
 #include "team/game_record.h"
 #include "team/game_state.h"
 
@@ -85,6 +86,30 @@ TEST_F(DeleteFileMenuTest, FileNotFoundMessageIsShown) {
   EXPECT_FALSE(RunProgram(team::RunDralGame));
   EXPECT_NE(Row(22).find("File not found"), std::string::npos) << Row(22);
   EXPECT_NE(Row(23).find(" Press any key to continue "), std::string::npos);
+}
+
+// Esc at a question of the utility: the menu again, in its frame over the game file.
+TEST_F(DeleteFileMenuTest, EscReturnsToTheMenu) {
+  data.Write("DralGame.DAT", GameFileOf(2));
+  data.Write("junk.txt", "x");
+  backend.Type("x");
+  backend.Type("6");
+  backend.TypeText("junk.txt");
+  backend.Type(k::kEnter);
+  backend.Type(k::kEsc);
+  RunToMenu();
+  EXPECT_TRUE(data.Exists("junk.txt"));
+  ExpectMenuInFrameWith(2);
+}
+
+// A name outside the data folder is answered as such, though the file exists, and kept.
+TEST_F(DeleteFileMenuTest, ANameOutsideTheFolderIsSaidToBeOutside) {
+  data.Write("DralGame.DAT", GameFileOf(1));
+  programs.Write("victim", "keep me");
+  ChooseUtility({programs.File("victim")});
+  EXPECT_FALSE(RunProgram(team::RunDralGame));
+  EXPECT_EQ(Row(22), testing_support::MessageRow("That file is outside the data folder - not killed"));
+  EXPECT_EQ(programs.Read("victim"), "keep me");
 }
 
 }  // namespace

@@ -92,6 +92,34 @@ TEST_F(DralGameTest, IndexingLineShowsTheRecordCount) {
   }
 }
 
+// Records past the most the index holds are not shown; the welcome panel says so inside its
+// frame, under the welcome text.
+TEST_F(DralGameTest, AFileLongerThanTheIndexSaysTheRestAreNotShown) {
+  const Bytes panelRow = Bytes(17, ' ') + "█░║" + Bytes(40, ' ') + "║░█";
+  const struct {
+    int records;
+    Bytes row13;
+  } cases[] = {
+      {32767, panelRow},
+      {32768, Bytes(17, ' ') + "█░║ Only the first 32767 records are shown ║░█"},
+      {40000, Bytes(17, ' ') + "█░║ Only the first 32767 records are shown ║░█"},
+  };
+  const Bytes one = GameRecordBytes("1");
+  for (const auto& c : cases) {
+    data.Write("DralGame.DAT", Repeat(one, c.records));
+    data.Write("DralGame.seq", Repeat(kZeroTotalsLine, 18));
+    backend.screenAtKey.clear();
+    backend.Type("x");
+    Run();
+    const auto shown = ShownAtKey(0);
+    EXPECT_EQ(shown[10], panelRow) << c.records;
+    EXPECT_EQ(shown[12], c.row13) << c.records;
+    EXPECT_EQ(shown[17], "            32767 records in DralGame.DAT have been sorted and indexed") << c.records;
+    EXPECT_EQ(data.Read("DralGame.DAT").size(), static_cast<std::size_t>(c.records) * team::kGameRecordLength);
+    con = std::make_unique<console::Console>(backend, printer, data.path(), programs.path());
+  }
+}
+
 TEST_F(DralGameTest, MainMenuRows) {
   data.Write("DralGame.DAT", GameFile(12));
   backend.SetTime({2026, 7, 4, 13, 5, 9, 0});
