@@ -79,18 +79,21 @@ TEST(FileSetTest, AChangeNotCommittedLeavesTheFolderAsItWas) {
 }
 
 // A journal may name only the season's files: one that would remove or replace any other is
-// kept aside and nothing of it done.
+// kept aside and nothing of it done; one kept aside before stays as it is.
 TEST(FileSetTest, AJournalNamingAnotherFileIsKeptAside) {
   TempFolder data;
   data.Write("Notes.txt", "mine");
   data.Write(".Notes.txt.tmp-Ab12Cd", "theirs");
-  for (const std::string text : {"DRAL FILE SET 1\r\nD,Notes.txt\r\nEND\r\n",
-                                 "DRAL FILE SET 1\r\nP,.Notes.txt.tmp-Ab12Cd,Notes.txt\r\nEND\r\n"}) {
+  const std::vector<std::pair<std::string, std::string>> journals = {
+      {"DRAL FILE SET 1\r\nD,Notes.txt\r\nEND\r\n", ".damaged"},
+      {"DRAL FILE SET 1\r\nP,.Notes.txt.tmp-Ab12Cd,Notes.txt\r\nEND\r\n", ".damaged.2"}};
+  for (const auto& [text, kept] : journals) {
     data.Write(console::kFileSetJournalName, text);
     EXPECT_EQ(console::CompletePendingFileSet(data.path(), kNames), FileSetOutcome::KeptAside);
     EXPECT_EQ(data.Read("Notes.txt"), "mine");
-    EXPECT_EQ(data.Read(std::string(console::kFileSetJournalName) + ".damaged"), text);
+    EXPECT_EQ(data.Read(std::string(console::kFileSetJournalName) + kept), text);
   }
+  EXPECT_EQ(data.Read(std::string(console::kFileSetJournalName) + ".damaged"), journals[0].first);
 }
 
 }  // namespace
