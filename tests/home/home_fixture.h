@@ -124,6 +124,16 @@ class HomeTest : public testing_support::ProgramTest {
     files.erase("backups");
     return files;
   }
+  // The mode of every file of the data folder, the backups folder aside.
+  std::map<std::string, unsigned> Modes() const {
+    std::map<std::string, unsigned> modes;
+    for (const auto& [name, bytes] : SeasonFiles()) {
+      struct stat st {};
+      stat(data.File(name).c_str(), &st);
+      modes[name] = st.st_mode;
+    }
+    return modes;
+  }
   // The names in the backups folder, in byte order.
   std::vector<std::string> Backups() const {
     std::vector<std::string> names;
