@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <utility>
 
 #include "console/errors.h"
@@ -93,18 +94,39 @@ void Apply(const std::string& folder, const std::vector<Step>& steps) {
   SyncFolder(folder);
 }
 
-bool ReadWhole(const std::string& path, std::string& text) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// The longest journal a change of that many files writes: each of them put in place and removed,
+// every name (a temporary's too) as long as a name can be.
+std::size_t LongestJournal(std::size_t files) {
+  const std::size_t put = 2 + NAME_MAX + 1 + NAME_MAX + 2, removed = 2 + NAME_MAX + 2;
+  return kMagic.size() + files * (put + removed) + kEnd.size();
+}
+
+// The whole journal, when it is a regular file of at most longest bytes; false (nothing read)
+// for any other.
+bool ReadJournal(const std::string& path, std::size_t longest, std::string& text) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat st;
+  bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= longest;
   char chunk[8192];
-  for (;;) {
+  while (whole) {
     const ssize_t n = read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     text.append(chunk, static_cast<std::size_t>(n));
+    whole = text.size() <= longest;  // one that grows while it is read
   }
   close(fd);
-  return true;
+  return whole;
+}
+
+// A file the user has made read-only (no write permission for anyone, or none for us), or one
+// of a write-protected file system, as the record files of the programs are answered.
+bool IsWriteProtected(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
 }
 
 void RemoveJournal(const std::string& folder) {
@@ -140,15 +162,35 @@ std::string FileSetChange::Target(const std::string& name) const {
   return NameOf(target);
 }
 
+void FileSetChange::RefuseWriteProtected(const std::string& target) const {
+  if (IsWriteProtected(folder_ + "/" + target)) RaiseAbout(kPermissionDenied, target);
+}
+
 void FileSetChange::Begin(const std::string& name) {
   EndCurrent();
   const std::string target = Target(name);
+  RefuseWriteProtected(target);
   std::string pattern = TemporaryPatternFor(folder_ + "/" + target);
   std::vector<char> path(pattern.begin(), pattern.end());
   path.push_back('\0');
   fd_ = mkstemp(path.data());
   if (fd_ < 0) RaiseFromErrno(errno);
   staged_.push_back({NameOf(path.data()), target});
+}
+
+void FileSetChange::Adopt(const std::string& name, const std::string& path) {
+  EndCurrent();
+  const std::string target = Target(name);
+  RefuseWriteProtected(target);
+  // A temporary's name of its own, then the file renamed over it.
+  std::string pattern = TemporaryPatternFor(folder_ + "/" + target);
+  std::vector<char> temporary(pattern.begin(), pattern.end());
+  temporary.push_back('\0');
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) RaiseFromErrno(errno);
+  close(fd);
+  staged_.push_back({NameOf(temporary.data()), target});
+  if (rename(path.c_str(), temporary.data()) != 0) RaiseFromErrno(errno);
 }
 
 void FileSetChange::Append(std::string_view bytes) {
@@ -181,11 +223,17 @@ void FileSetChange::EndCurrent() {
 }
 
 void FileSetChange::Remove(const std::string& name) {
-  if (FileTable(folder_).Exists(name)) removed_.push_back(Target(name));
+  if (!FileTable(folder_).Exists(name)) return;
+  const std::string target = Target(name);
+  RefuseWriteProtected(target);
+  removed_.push_back(target);
 }
 
 void FileSetChange::Commit() {
   EndCurrent();
+  // The protection may have been put on since the change began.
+  for (const Staged& s : staged_) RefuseWriteProtected(s.name);
+  for (const std::string& name : removed_) RefuseWriteProtected(name);
   std::vector<Step> steps;
   for (const Staged& s : staged_) steps.push_back({true, s.temporary, s.name});
   for (const std::string& name : removed_) steps.push_back({false, "", name});
@@ -196,7 +244,8 @@ void FileSetChange::Commit() {
   RemoveJournal(folder_);
 }
 
-FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names) {
+FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names,
+                                      std::string* notice) {
   const std::string path = folder + "/" + kFileSetJournalName;
   struct stat st;
   const bool present = lstat(path.c_str(), &st) == 0;
@@ -221,13 +270,13 @@ FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const
   if (!present) return FileSetOutcome::None;
   std::string text;
   const std::optional<std::vector<Step>> steps =
-      S_ISREG(st.st_mode) && ReadWhole(path, text) ? ParseJournal(text) : std::nullopt;
+      S_ISREG(st.st_mode) && ReadJournal(path, LongestJournal(names.size()), text) ? ParseJournal(text) : std::nullopt;
   const auto known = [&](const std::string& name) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return strcasecmp(n, name.c_str()) == 0; });
   };
   if (!steps || !std::all_of(steps->begin(), steps->end(), [&](const Step& s) { return known(s.name); })) {
-    if (rename(path.c_str(), (path + ".damaged").c_str()) != 0) RaiseFromErrno(errno);
-    SyncFolder(folder);
+    const std::string kept = RenameToFreeName(path, path + ".damaged");
+    if (notice) *notice = std::string(kFileSetJournalName) + " could not be used and is kept as " + NameOf(kept);
     return FileSetOutcome::KeptAside;
   }
   for (const Step& s : *steps)

@@ -12,7 +12,12 @@
 //   D,<name> CR LF               (the name removed)
 // and "END" CR LF. Every name is one of the folder itself (no "/"); a temporary is one of its
 // name's. It is put in place atomically, so one that is there is whole; anything else under its
-// name is never acted on but kept aside as "DralSeason.JNL.damaged".
+// name, or one longer than a journal of the files it may name can be, is never acted on but kept
+// aside under the first free name of "DralSeason.JNL.damaged", ".damaged.2", ... (never over a
+// file already there), and the user told.
+//
+// A file the user has write-protected (no write permission) is never replaced or removed by a
+// change: it is refused, by name, before anything is changed.
 #include <sys/types.h>
 #include <time.h>
 
@@ -36,21 +41,30 @@ class FileSetChange {
   FileSetChange& operator=(const FileSetChange&) = delete;
 
   // Begins the new version of the named file (in any letter case: the folder's spelling is
-  // kept, and a symbolic link has the file it names replaced); Append writes to it.
+  // kept, and a symbolic link has the file it names replaced); Append writes to it. A file that
+  // is there and write-protected raises kPermissionDenied about it (BasicError::file).
   void Begin(const std::string& name);
+  // The file at path, written whole in a StagingFolder of this folder, becomes the new version
+  // of the named file, as Begin and Append would have made it: it is moved beside the name.
+  void Adopt(const std::string& name, const std::string& path);
   void Append(std::string_view bytes);
   // The modification time the new file is given.
   void SetModified(const timespec& when);
-  // The named file goes (nothing when the folder holds no such file).
+  // The named file goes (nothing when the folder holds no such file); a write-protected one
+  // raises kPermissionDenied about it.
   void Remove(const std::string& name);
-  // Puts every new file in place and removes the files named. Raises BasicError; when it does,
-  // nothing has changed unless the journal was in place, in which case the next
-  // CompletePendingFileSet finishes the change.
+  // Puts every new file in place and removes the files named, each file's write permission
+  // looked at again first. Raises BasicError; when it does, nothing has changed unless the
+  // journal was in place (Committed), in which case the next CompletePendingFileSet finishes
+  // the change.
   void Commit();
+  // True once the journal is in place: the change is made, now or by the next start.
+  bool Committed() const { return committed_; }
 
  private:
   void EndCurrent();
   std::string Target(const std::string& name) const;
+  void RefuseWriteProtected(const std::string& target) const;
   struct Staged {
     std::string temporary, name;  // names in the folder
   };
@@ -67,8 +81,11 @@ enum class FileSetOutcome { None, Completed, KeptAside, Busy };
 // Finishes a change a crash cut short, holding the locks of the journal and of every file it
 // names: Busy (nothing done) while another run holds one of them, as one making or finishing
 // the change does. A journal that names any file but those given (in any letter case) is
-// never acted on but kept aside (KeptAside). Also removes the leftover temporaries of the
-// journal itself.
-FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names);
+// never acted on but kept aside (KeptAside), as is one that is not whole or longer than a journal
+// of those files can be (it is not read); notice, when given, is then set to what to tell the
+// user ("DralSeason.JNL could not be used and is kept as DralSeason.JNL.damaged.2"). Also
+// removes the leftover temporaries of the journal itself.
+FileSetOutcome CompletePendingFileSet(const std::string& folder, std::span<const char* const> names,
+                                      std::string* notice = nullptr);
 
 }  // namespace console

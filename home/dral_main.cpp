@@ -19,7 +19,8 @@ void RunDralMain(console::Console& con) {
   // Printer and disk faults are reported and retried; a missing sibling program comes back to
   // the menu; anything else ends the program with its report.
   kit::InstallErrorTrap(state.ui);
-  const bool finished = kit::FinishSeasonChange(con);
+  std::string keptAside;
+  const bool finished = kit::FinishSeasonChange(con, &keptAside);
   const bool returning = con.PassedOn(kFromHome) == "1";
   con.PassOn(kFromHome, "1");
   // What a run killed while it wrote left of the season's files and of a backup.
@@ -27,11 +28,13 @@ void RunDralMain(console::Console& con) {
     stats::RemoveLeftoverTemporaries(state.Folder());
     stats::RemoveLeftoverBackups(state.Folder());
   };
-  if (returning && !finished) {
+  // A return shows the menu at once, unless there is something to tell.
+  if (returning && !finished && keptAside.empty()) {
     tidy();
   } else {
     kit::ShowWelcome(state.ui, "Welcome to  Sports Management ", [&] {
       if (finished) kit::CenterText(con, 20, "The restore or new season a stop cut short has been completed");
+      if (!keptAside.empty()) kit::CenterText(con, 20, keptAside);
       tidy();
     });
   }

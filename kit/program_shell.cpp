@@ -7,9 +7,9 @@
 
 namespace kit {
 
-bool FinishSeasonChange(console::Console& con) {
+bool FinishSeasonChange(console::Console& con, std::string* keptAside) {
   try {
-    return console::CompletePendingFileSet(con.files().Folder(), kSeasonFileNames) ==
+    return console::CompletePendingFileSet(con.files().Folder(), kSeasonFileNames, keptAside) ==
            console::FileSetOutcome::Completed;
   } catch (const console::BasicError&) {
     return false;

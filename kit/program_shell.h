@@ -3,6 +3,7 @@
 // choices, the transfer to a sibling program, and the way back to the menu after a fault.
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -24,8 +25,10 @@ void ShowWelcome(Ui& ui, std::string_view text, const std::function<void()>& wor
 // A change of the season's files as a whole (a restore, a new season) that a crash cut short is
 // finished, so that the program never sees some files old and some new; every program does this
 // first, before it touches a file. Where it cannot be finished now (a write-protected folder,
-// another program finishing it), it is left for a later start. True when one was finished.
-bool FinishSeasonChange(console::Console& con);
+// another program finishing it), it is left for a later start. True when one was finished. A
+// journal that cannot be used is kept aside instead; keptAside, when given, is then set to what
+// to tell the user.
+bool FinishSeasonChange(console::Console& con, std::string* keptAside = nullptr);
 
 // A program that cannot go on without a file it was refused (another copy holds it, or it is
 // not a regular file): every file closed, the screen cleared, the end with status 1 and the

@@ -53,6 +53,7 @@ int BackupCommand(const std::string& folder, const std::string& output, Streams&
 }
 
 int RestoreCommand(const std::string& folder, const std::string& archive, Streams& streams) {
+  RemoveLeftoverBackups(folder);
   const SeasonOutcome outcome = RestoreSeason(folder, archive, Now());
   if (!outcome.Done()) {
     streams.err << "dralstat: " << archive << " not restored: " << outcome.refusal << '\n';

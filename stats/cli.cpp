@@ -378,7 +378,8 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
       return UsageError(app, "--output: " + a.output + " is " + kept + ", which no output replaces", out, err);
   }
   // What a killed run (of a program or of this tool) left beside the season's files.
-  RemoveLeftoverTemporaries(a.folder);
+  if (const std::string keptAside = RemoveLeftoverTemporaries(a.folder); !keptAside.empty())
+    err << "dralstat: " << keptAside << '\n';
 
   std::optional<Kind> kind;
   for (const auto& [name, k] : choices)

@@ -23,12 +23,14 @@ std::vector<std::string> SeasonFileNames() {
   return names;
 }
 
-void RemoveLeftoverTemporaries(const std::string& folder) {
+std::string RemoveLeftoverTemporaries(const std::string& folder) {
   // The new files of a change of the season a crash cut short are its to put in place first.
+  std::string keptAside;
   try {
-    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames) == console::FileSetOutcome::Busy) return;
+    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames, &keptAside) == console::FileSetOutcome::Busy)
+      return keptAside;
   } catch (const console::BasicError&) {
-    return;
+    return keptAside;
   }
   std::error_code ec;
   std::vector<std::string> entries;
@@ -41,6 +43,7 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
                                  [&](const std::string& entry) { return console::IsTemporaryOf(entry, name); });
     if (any) table.RemoveLeftoverTemporaries(name);
   }
+  return keptAside;
 }
 
 }  // namespace stats

@@ -10,6 +10,8 @@ namespace stats {
 // Every file of a season folder by the name the programs give it.
 std::vector<std::string> SeasonFileNames();
 
-void RemoveLeftoverTemporaries(const std::string& folder);
+// A journal of a change of the season's files that cannot be used is kept aside: what to tell
+// the user then, or "".
+std::string RemoveLeftoverTemporaries(const std::string& folder);
 
 }  // namespace stats

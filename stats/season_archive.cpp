@@ -15,8 +15,10 @@
 #include <optional>
 
 #include "console/errors.h"
+#include "console/file_set_staging.h"
 #include "console/files.h"
 #include "stats/leftovers.h"
+#include "stats/season_archive_limits.h"
 #include "team/game_record.h"
 #include "team/game_state.h"
 
@@ -130,12 +132,42 @@ bool WriteData(struct archive* a, std::string_view bytes) {
   return true;
 }
 
+// An archive open for reading: a regular file (never waited on, as a FIFO would be), or the
+// reason it cannot be read.
+class ArchiveFile {
+ public:
+  explicit ArchiveFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) {
+      problem_ = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+      problem_ = "it is not a regular file";
+    } else {
+      fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+      size_ = st.st_size;
+    }
+  }
+  ~ArchiveFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  ArchiveFile(const ArchiveFile&) = delete;
+  ArchiveFile& operator=(const ArchiveFile&) = delete;
+  int Fd() const { return fd_; }
+  off_t Size() const { return size_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  int fd_;
+  off_t size_ = 0;
+  std::string problem_;
+};
+
 // Reads an archive entry by entry.
 class Reader {
  public:
-  explicit Reader(const std::string& path) : a_(archive_read_new(), archive_read_free) {
+  explicit Reader(const ArchiveFile& file) : a_(archive_read_new(), archive_read_free) {
     archive_read_support_format_zip(a_.get());
-    opened_ = archive_read_open_filename(a_.get(), path.c_str(), 1 << 16) == ARCHIVE_OK;
+    opened_ = archive_read_open_fd(a_.get(), file.Fd(), 1 << 16) == ARCHIVE_OK;
   }
   bool Opened() const { return opened_; }
   // ARCHIVE_OK, ARCHIVE_EOF, or a failure.
@@ -162,22 +194,15 @@ class Reader {
 
 // The reason a file is no whole ZIP archive: its first bytes are not those of one, or the
 // directory that ends one is missing (a file cut short).
-std::string NotZip(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
+std::string NotZip(const ArchiveFile& file) {
   char magic[4] = {};
-  const bool zip = read(fd, magic, sizeof magic) == 4 && magic[0] == 'P' && magic[1] == 'K' &&
+  const bool zip = pread(file.Fd(), magic, sizeof magic, 0) == 4 && magic[0] == 'P' && magic[1] == 'K' &&
                    ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6));
-  // The end record stands in the last 22 bytes, or further back by a comment of up to 64 KiB.
-  struct stat st {};
-  std::string tail;
-  if (zip && fstat(fd, &st) == 0) {
-    const off_t length = std::min<off_t>(st.st_size, 22 + 65535);
-    tail.resize(static_cast<std::size_t>(length));
-    if (pread(fd, tail.data(), tail.size(), st.st_size - length) != static_cast<ssize_t>(tail.size())) tail.clear();
-  }
-  close(fd);
   if (!zip) return "it is not a ZIP archive";
+  // The end record stands in the last 22 bytes, or further back by a comment of up to 64 KiB.
+  const off_t length = std::min<off_t>(file.Size(), 22 + 65535);
+  std::string tail(static_cast<std::size_t>(length), '\0');
+  if (pread(file.Fd(), tail.data(), tail.size(), file.Size() - length) != static_cast<ssize_t>(tail.size())) tail.clear();
   const std::size_t end = tail.size() >= 22 ? tail.rfind(std::string("PK\x05\x06", 4), tail.size() - 22) : std::string::npos;
   if (end == std::string::npos) return "it is damaged: the end of the archive is missing";
   return "";
@@ -207,6 +232,10 @@ std::string ReadList(Reader& reader, std::vector<ListedFile>& files) {
     if (SeasonName(f.name) != f.name) return "it holds " + f.name + ", which is no file of a season";
     if (std::count_if(list->begin(), list->end(), [&](const ListedFile& g) { return g.name == f.name; }) > 1)
       return "its dral-backup.txt names " + f.name + " twice";
+    // Nothing longer than its kind can be is unpacked, not even in part.
+    if (const int64_t longest = LongestSeasonFile(f.name); f.size > longest)
+      return "its dral-backup.txt gives " + f.name + " " + std::to_string(f.size) +
+             " bytes, more than such a file can hold (" + std::to_string(longest) + ")";
   }
   files = *list;
   return "";
@@ -277,9 +306,10 @@ ArchiveFailure WriteSeasonArchive(const std::string& folder, const std::function
 
 ArchiveSummary SummaryOf(const std::string& path) {
   ArchiveSummary summary;
-  summary.problem = NotZip(path);
+  const ArchiveFile file(path);
+  summary.problem = file.Problem().empty() ? NotZip(file) : file.Problem();
   if (!summary.problem.empty()) return summary;
-  Reader reader(path);
+  Reader reader(file);
   std::vector<ListedFile> files;
   summary.problem = ReadList(reader, files);
   for (const ListedFile& f : files) {
@@ -289,10 +319,12 @@ ArchiveSummary SummaryOf(const std::string& path) {
   return summary;
 }
 
-std::string StageSeasonArchive(const std::string& path, console::FileSetChange& change,
-                               std::vector<std::string>& names) {
-  if (std::string why = NotZip(path); !why.empty()) return why;
-  Reader reader(path);
+std::string UnpackSeasonArchive(const std::string& path, console::StagingFolder& staging,
+                                std::vector<std::string>& names) {
+  const ArchiveFile file(path);
+  if (!file.Problem().empty()) return file.Problem();
+  if (std::string why = NotZip(file); !why.empty()) return why;
+  Reader reader(file);
   std::vector<ListedFile> files;
   if (std::string why = ReadList(reader, files); !why.empty()) return why;
   std::map<std::string, int64_t> expected;
@@ -309,19 +341,20 @@ std::string StageSeasonArchive(const std::string& path, console::FileSetChange& 
       return "it holds " + name + ", which " +
              (SeasonName(name) == name ? "is twice in it or not in its list" : "is no file of a season");
     if (archive_entry_filetype(entry) != AE_IFREG) return "it holds " + name + " as no plain file";
-    change.Begin(name);
+    staging.Begin(name);
     int64_t size = 0;
     if (!reader.Data([&](std::string_view piece) {
           size += static_cast<int64_t>(piece.size());
           if (size > listed->second) return false;
-          change.Append(piece);
+          staging.Append(piece);
           return true;
         }))
       return size > listed->second ? "it is damaged: " + name + " is longer than its list says"
                                    : "it is damaged: " + reader.Error();
     if (size != listed->second) return "it is damaged: " + name + " is shorter than its list says";
     if (archive_entry_mtime_is_set(entry))
-      change.SetModified({archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)});
+      staging.SetModified({archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)});
+    staging.End();
     expected.erase(listed);
     names.push_back(name);
   }

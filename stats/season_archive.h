@@ -3,14 +3,15 @@
 // then every data file of the folder under the name the programs give it, compressed, with its
 // modification time. The list:
 //   "DRAL SEASON BACKUP 1" CR LF, then per file "<name>,<bytes>" CR LF, then "END" CR LF.
-// An archive whose list is missing, names a file that is no season file, or disagrees with
-// what follows is not a backup of a season; one that cannot be read whole is damaged.
+// An archive whose list is missing, names a file that is no season file or gives one more bytes
+// than such a file can hold, or disagrees with what follows is not a backup of a season; one
+// that cannot be read whole is damaged. Only a regular file is read as an archive.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/file_set.h"
+#include "console/file_set_staging.h"
 
 namespace stats {
 
@@ -43,9 +44,10 @@ struct ArchiveSummary {
 ArchiveSummary SummaryOf(const std::string& path);
 
 // Reads the whole archive, checking every file against its list and its checksum, and writes
-// each file as a new version in change. The reason it cannot be restored, or "" when every file
-// is staged; names gets the files it holds.
-std::string StageSeasonArchive(const std::string& path, console::FileSetChange& change,
-                               std::vector<std::string>& names);
+// each file into the staging folder under its name, never a byte past the length its list
+// gives (at most what such a file can hold). The reason it cannot be restored, or "" when every
+// file is unpacked; names gets the files it holds.
+std::string UnpackSeasonArchive(const std::string& path, console::StagingFolder& staging,
+                                std::vector<std::string>& names);
 
 }  // namespace stats

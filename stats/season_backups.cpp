@@ -12,12 +12,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "console/errors.h"
 #include "console/file_lock.h"
+#include "console/file_set.h"
+#include "console/file_set_staging.h"
 #include "console/files.h"
 #include "console/temporary_names.h"
 #include "pitcher/pitcher_state.h"
 #include "player/positions.h"
+#include "stats/check.h"
+#include "stats/data_folder.h"
 #include "stats/season_locks.h"
 #include "team/game_state.h"
 #include "team/team_totals.h"
@@ -132,6 +138,57 @@ std::string TakeLocks(const std::string& folder, std::optional<SeasonLocks>& loc
   return locks ? "" : why;
 }
 
+// Why a change of the season's files could not be made, from the error it raised.
+SeasonOutcome FromError(const console::BasicError& e) {
+  if (e.number == console::kPermissionDenied)
+    return Refused(e.file.empty() ? "the folder can be read but not changed: it is write-protected"
+                                  : e.file + " can be read but not changed: it is write-protected",
+                   e.number);
+  return Refused(e.number == console::kDiskFull ? e.what() : std::string("the files could not be written: ") + e.what(),
+                 e.number);
+}
+
+// The backup made just before a change that was then refused goes again, and the backups folder
+// with it when it was made for it: a refused change leaves the folder as it was.
+void TakeBackBackup(const std::string& folder, const SeasonOutcome& made, bool hadBackupFolder) {
+  if (made.backup.empty()) return;
+  unlink(made.backup.c_str());
+  if (!hadBackupFolder) rmdir(BackupFolder(folder).c_str());
+  SyncFolder(hadBackupFolder ? BackupFolder(folder) : folder);
+}
+
+// Backs the season up as it is, when it holds any file, then makes the change; the caller holds
+// the locks. A change refused before it was made leaves no backup either.
+SeasonOutcome BackUpAndCommit(const std::string& folder, const console::LocalTime& now, console::FileSetChange& change) {
+  struct stat st;
+  const bool hadBackupFolder = lstat(BackupFolder(folder).c_str(), &st) == 0;
+  SeasonOutcome outcome;
+  if (HasSeasonFiles(folder)) {
+    outcome = WriteBackup(folder, now);
+    if (!outcome.Done()) return outcome;
+  }
+  try {
+    change.Commit();
+  } catch (const console::BasicError&) {
+    if (!change.Committed()) TakeBackBackup(folder, outcome, hadBackupFolder);
+    throw;
+  }
+  return outcome;
+}
+
+// Why the files unpacked into the folder are no season to put in place: what dralstat check
+// finds wrong with them (its first problem, and how many more), or "".
+std::string CheckUnpacked(const std::string& folder) {
+  Season season = LoadSeason(folder);
+  if (!season.AnyPresent()) return "it holds no data files";
+  const std::vector<Finding> findings = CheckSeason(season);
+  const auto first = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.problem; });
+  if (first == findings.end()) return "";
+  const auto more = std::count_if(first + 1, findings.end(), [](const Finding& f) { return f.problem; });
+  return "its files do not pass the check: " + FindingLine(*first) +
+         (more == 0 ? "" : fmt::format(" (and {} more problem{})", more, more == 1 ? "" : "s"));
+}
+
 bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -222,25 +279,23 @@ SeasonOutcome WriteSeasonTo(const std::string& folder, const std::function<bool(
 }
 
 SeasonOutcome RestoreSeason(const std::string& folder, const std::string& archive, const console::LocalTime& now) {
-  std::optional<SeasonLocks> locks;
-  if (std::string why = TakeLocks(folder, locks); !why.empty()) return Refused(why);
   try {
-    console::FileSetChange change(folder);
+    // The archive read whole and its files checked before any lock is taken or file touched.
+    console::StagingFolder staging(folder);
     std::vector<std::string> names;
-    if (std::string why = StageSeasonArchive(archive, change, names); !why.empty()) return Refused(why);
-    SeasonOutcome outcome;
-    if (HasSeasonFiles(folder)) {
-      outcome = WriteBackup(folder, now);
-      if (!outcome.Done()) return outcome;
-    }
+    if (std::string why = UnpackSeasonArchive(archive, staging, names); !why.empty()) return Refused(why);
+    if (std::string why = CheckUnpacked(staging.Path()); !why.empty()) return Refused(why);
+
+    std::optional<SeasonLocks> locks;
+    if (std::string why = TakeLocks(folder, locks); !why.empty()) return Refused(why);
+    console::FileSetChange change(folder);
+    for (const std::string& name : names) change.Adopt(name, staging.PathOf(name));
     for (const std::string& name : BackedUpFileNames())
       if (std::find(names.begin(), names.end(), name) == names.end()) change.Remove(name);
     change.Remove(team::kWorkFileName);
-    change.Commit();
-    return outcome;
+    return BackUpAndCommit(folder, now, change);
   } catch (const console::BasicError& e) {
-    return Refused(e.number == console::kDiskFull ? e.what() : std::string("the files could not be written: ") + e.what(),
-                   e.number);
+    return FromError(e);
   }
 }
 
@@ -248,11 +303,6 @@ SeasonOutcome StartNewSeason(const std::string& folder, const console::LocalTime
   std::optional<SeasonLocks> locks;
   if (std::string why = TakeLocks(folder, locks); !why.empty()) return Refused(why);
   try {
-    SeasonOutcome outcome;
-    if (HasSeasonFiles(folder)) {
-      outcome = WriteBackup(folder, now);
-      if (!outcome.Done()) return outcome;
-    }
     const console::FileTable table(folder);
     console::FileSetChange change(folder);
     change.Begin(team::kGameFileName);
@@ -263,15 +313,14 @@ SeasonOutcome StartNewSeason(const std::string& folder, const console::LocalTime
     for (int p = 1; p <= pitcher::kPitcherCount; ++p)
       if (table.Exists(pitcher::PitcherFileName(p))) change.Begin(pitcher::PitcherFileName(p));
     for (const char* name : {team::kJournalFileName, team::kBackupFileName, team::kWorkFileName}) change.Remove(name);
-    change.Commit();
-    return outcome;
+    return BackUpAndCommit(folder, now, change);
   } catch (const console::BasicError& e) {
-    return Refused(e.number == console::kDiskFull ? e.what() : std::string("the files could not be written: ") + e.what(),
-                   e.number);
+    return FromError(e);
   }
 }
 
 void RemoveLeftoverBackups(const std::string& folder) {
+  console::RemoveLeftoverStagingFolders(folder);
   const std::string path = BackupFolder(folder);
   DIR* dir = opendir(path.c_str());
   if (dir == nullptr) return;

@@ -44,15 +44,19 @@ SeasonOutcome BackUpSeason(const std::string& folder, const console::LocalTime& 
 // The archive of the season to write (dralstat backup --output); the caller puts it in place.
 SeasonOutcome WriteSeasonTo(const std::string& folder, const std::function<bool(std::string_view)>& write);
 // The files of the archive in place of the season's, a backup of these made first. A season
-// file the archive does not hold is removed.
+// file the archive does not hold is removed. The archive (a regular file) is unpacked whole into
+// a staging folder beside the season and its files checked there as dralstat check checks a
+// folder; only a season that passes is put in place, and only then are the locks taken. A file
+// the user has write-protected refuses the restore by name.
 SeasonOutcome RestoreSeason(const std::string& folder, const std::string& archive, const console::LocalTime& now);
 // A backup, then empty files as the programs make them: the game file and every position and
 // pitcher file the folder holds empty, the team totals zero, the pitchers' names kept; the
-// journal, the purge's backup and work file removed.
+// journal, the purge's backup and work file removed. A file the user has write-protected
+// refuses it by name, before the backup is made.
 SeasonOutcome StartNewSeason(const std::string& folder, const console::LocalTime& now);
 
 // Removes what a backup a crash cut short left in the backups folder, unless a backup is being
-// made.
+// made, and the staging folders of restores a crash cut short.
 void RemoveLeftoverBackups(const std::string& folder);
 
 }  // namespace stats

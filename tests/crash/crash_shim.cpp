@@ -1,5 +1,5 @@
 // Preloaded into a program under test: counts the calls that change files of the data folder
-// (opening for writing, writes, flushes, renames, deletes) and kills the process with SIGKILL
+// (opening for writing, writes, flushes, renames, deletes, folders made and removed) and kills the process with SIGKILL
 // at the one numbered DRAL_CRASH_AT, as a power cut or a kill -9 would stop it there. With
 // DRAL_CRASH_COUNT set, the number of such calls made so far is written to that file after
 // each of them, so that a run without a kill tells how many points there are.
@@ -130,6 +130,26 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 int unlink(const char* path) {
   Point();
   return Next<int (*)(const char*)>("unlink")(path);
+}
+
+int unlinkat(int dir, const char* path, int flags) {
+  Point();
+  return Next<int (*)(int, const char*, int)>("unlinkat")(dir, path, flags);
+}
+
+char* mkdtemp(char* pattern) {
+  Point();
+  return Next<char* (*)(char*)>("mkdtemp")(pattern);
+}
+
+int mkdir(const char* path, mode_t mode) {
+  Point();
+  return Next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int rmdir(const char* path) {
+  Point();
+  return Next<int (*)(const char*)>("rmdir")(path);
 }
 
 int link(const char* from, const char* to) {

@@ -171,13 +171,13 @@ scenario add DralPtch "P I T C H I N G   S T A T S   M E N U" "Pitcher's number 
 scenario names DralPtch "P I T C H I N G   S T A T S   M E N U" "Pitcher's number must be selected" pitcher_folder "" -- \
   x 1 1 "Cy Young" Enter Enter Enter Enter Enter Enter
 
-# A season of every kind of file, all different from those above, backed up by dralstat into
-# backups/ under an earlier date; then the season above in its place, with a position file
+# A season of every kind of file, all different from those above and sound (a restore puts in
+# place only files that pass the check), backed up by dralstat into backups/ under an earlier date; then the season above in its place, with a position file
 # the backup does not hold and the purge's backup.
 restore_folder() {
   { game_record 1 Hawks ' '; game_record 2 Lions ' '; } > DralGame.DAT
   for _ in $(seq 18); do printf '2,"05-01-26",18,60,2,0,2,18,10,8,6,2,0,12,2,4,300,2\r\n'; done > DralGame.seq
-  { player_record 1 "Al Ames"; player_record 2 "Al Ames"; } > ShrtStop.Ran
+  player_record 1 "Al Ames" > ShrtStop.Ran
   printf '"Cy","Dee","","","",""\r\n' > DralPtch.seq
   printf '%-24s%-3s%-2s%-2s%-2s%-2s%-2s%-2s%-2s%-3s%-3s%-3s%-3s%-3s%-3s\0' "Cy" 1 1 5 4 1 2 1 0 " 5" " 4" " 2" " 1" " 0" " 1" > Pitcher1.Ran
   mkdir backups

@@ -1,9 +1,11 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
 #include "console/file_lock.h"
 #include "home_fixture.h"
+#include "stats/crafted_archive.h"
 #include "stats/season_backups.h"
 
 namespace {
@@ -68,6 +70,13 @@ class RefusalTest : public HomeTest, public ::testing::WithParamInterface<Refusa
   }
   // The file's lock taken, as a program holds it.
   void Hold(const std::string& name) { console::FileLock::TryTake(data.path(), name, held); }
+  // The file write-protected, as chmod 444 leaves it.
+  void WriteProtect(const std::string& name) { chmod(data.File(name).c_str(), 0444); }
+  // An archive of its own among the backups.
+  void PutBackup(const std::string& bytes) {
+    std::filesystem::create_directory(data.File("backups"));
+    data.Write("backups/backup-2026-12-01-090000.zip", bytes);
+  }
   // A backup made beforehand, changed by edit.
   void ChangeBackup(const std::function<void(std::string&)>& edit) {
     const stats::SeasonOutcome made = stats::BackUpSeason(data.path(), {2026, 12, 1, 9, 0, 0, 0});
@@ -110,6 +119,27 @@ std::vector<Refusal> RefusalCases() {
            return "It is not a backup of a season (it has no dral-backup.txt)";
          },
          {"8", keys::kEnter, "x"}},
+        {"AnArchiveThatFailsTheCheck", "backup-2026-12-01-090000.zip was not restored:",
+         [](RefusalTest& test) {
+           // The right list and sizes, and bytes no program wrote.
+           test.PutBackup(stats_testing::BackupOf({{"DralGame.DAT", stats_testing::RandomBytes(390, 7)}}));
+           return "Its files do not pass the check: DralGame.DAT: record 1: not a game record";
+         },
+         {"8", keys::kEnter, "Y", "x"}},
+        {"ABomb", "backup-2026-12-01-090000.zip cannot be restored:",
+         [](RefusalTest& test) {
+           test.PutBackup(stats_testing::ZipOf({{"dral-backup.txt", stats_testing::ListOf({{"Catcher.Ran", 4294967296}})},
+                                                {"Catcher.Ran", std::string(1 << 20, '\0')}}));
+           return "Its dral-backup.txt gives Catcher.Ran 4294967296 bytes, more than such a";
+         },
+         {"8", keys::kEnter, "x"}},
+        {"AWriteProtectedFile", "backup-2026-12-01-090000.zip was not restored:",
+         [](RefusalTest& test) {
+           test.ChangeBackup([](std::string&) {});
+           test.WriteProtect("ShrtStop.Ran");
+           return "ShrtStop.Ran can be read but not changed: it is write-protected";
+         },
+         {"8", keys::kEnter, "Y", "x"}},
   };
 }
 
@@ -117,6 +147,7 @@ TEST_P(RefusalTest, NothingChanges) {
   WriteWholeSeason();
   const std::string reason = GetParam().prepare(*this);
   const auto season = SeasonFiles();
+  const auto modes = Modes();
   const auto backups = Backups();
   script.insert(script.end(), GetParam().keys.begin(), GetParam().keys.end());
   Keys({keys::kEsc});
@@ -131,6 +162,7 @@ TEST_P(RefusalTest, NothingChanges) {
     limited = false;
   }
   EXPECT_EQ(SeasonFiles(), season);
+  EXPECT_EQ(Modes(), modes);
   // No archive was added and no temporary left; a backups folder made for one stays empty.
   EXPECT_EQ(Backups(), backups);
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "home/home_state.h"
+#include "pitcher/pitcher_record.h"
+#include "player/game_totals.h"
+#include "player/player_record.h"
 #include "support/folder_files.h"
 #include "support/program_fixture.h"
 #include "team/team_fixture.h"
@@ -64,6 +67,37 @@ inline Bytes CentredLine(const Bytes& text) {
   return ScreenRow({{static_cast<int>(80 - text.size()) / 2 + 1, text}}, false);
 }
 
+// A short stop's two games, 2 for 4 in each, with the running totals DralPlyr carries.
+inline Bytes ShortStopGames() {
+  Bytes file;
+  player::PlayerRecord latest;
+  latest.bytes.assign(latest.bytes.size(), ' ');
+  for (const char* game : {"1", "2"}) {
+    player::PlayerRecord r = latest;
+    r.Set(player::GameNumber, game);
+    r.Set(player::PlayerName, "Pat Jones");
+    r.Set(player::GameAtBats, "4");
+    r.Set(player::HitsInGame, "2");
+    EXPECT_TRUE(player::UpdateTotals(r));
+    file += r.bytes;
+    latest = r;
+  }
+  return file;
+}
+
+// Pitcher 1's one game: 7 innings, 5 hits, 2 earned runs, with its running totals.
+inline Bytes PitcherGame() {
+  pitcher::PitcherGameRecord r;
+  r.bytes.assign(r.bytes.size(), ' ');
+  r.Set(pitcher::PitcherName, "Ann Lee");
+  r.Set(pitcher::GameNumber, "1");
+  r.Set(pitcher::InningsPitched, "7");
+  r.Set(pitcher::HitsGivenUp, "5");
+  r.Set(pitcher::EarnedRuns, "2");
+  EXPECT_TRUE(pitcher::AddGameToTotals(r));
+  return r.bytes;
+}
+
 class HomeTest : public testing_support::ProgramTest {
  protected:
   HomeTest() { backend.SetTime({2026, 12, 24, 18, 5, 12, 0}); }
@@ -75,13 +109,13 @@ class HomeTest : public testing_support::ProgramTest {
     for (const GameLine& g : games) records.push_back(GameOf(g));
     data.Write("DralGame.DAT", team_test::GameFile(records));
   }
-  // A season of every kind of file: the small season's games and zero totals, a short stop's
-  // and a pitcher's records, the pitchers' names.
+  // A season of every kind of file, sound: the small season's games and zero totals, a short
+  // stop's and a pitcher's records, the pitchers' names.
   void WriteWholeSeason() {
     WriteGames(kSmallSeason);
     data.Write("DralGame.seq", testing_support::Repeat(team_test::kZeroTotalsLine, 18));
-    data.Write("ShrtStop.Ran", Bytes(112, 'S') + Bytes(112, 's'));
-    data.Write("Pitcher1.Ran", Bytes(60, 'P'));
+    data.Write("ShrtStop.Ran", ShortStopGames());
+    data.Write("Pitcher1.Ran", PitcherGame());
     data.Write("DralPtch.seq", "\"Ann Lee\",\"Bo\",\"\",\"\",\"\",\"\"\r\n");
   }
   // The files of the data folder with their bytes, the backups folder aside.
@@ -89,6 +123,16 @@ class HomeTest : public testing_support::ProgramTest {
     std::map<std::string, std::string> files = testing_support::FolderFiles(data);
     files.erase("backups");
     return files;
+  }
+  // The mode of every file of the data folder, the backups folder aside.
+  std::map<std::string, unsigned> Modes() const {
+    std::map<std::string, unsigned> modes;
+    for (const auto& [name, bytes] : SeasonFiles()) {
+      struct stat st {};
+      stat(data.File(name).c_str(), &st);
+      modes[name] = st.st_mode;
+    }
+    return modes;
   }
   // The names in the backups folder, in byte order.
   std::vector<std::string> Backups() const {

@@ -1,5 +1,6 @@
 // A restore or a new season a crash cut short once its journal was in place is finished by
-// whichever program starts next, before it reads a file.
+// whichever program starts next, before it reads a file; a journal that cannot be used is kept
+// aside and the program goes on.
 #include "console/file_set.h"
 #include "home_fixture.h"
 #include "pitcher/pitcher_state.h"
@@ -31,6 +32,25 @@ TEST_P(InterruptedChangeTest, IsFinishedBeforeTheProgramReadsAFile) {
   EXPECT_FALSE(data.Exists(".DralGame.DAT.tmp-Ab12Cd"));
   if (GetParam().run == home::RunDralMain) {
     EXPECT_EQ(ShownRow(0, 20), CentredLine("The restore or new season a stop cut short has been completed"));
+  }
+}
+
+// A journal longer than one can be (a sparse file of a terabyte) is never read: it is kept aside,
+// beside one kept before, so that this start and every later one go on; DralMain says where.
+TEST_P(InterruptedChangeTest, AJournalLongerThanOneCanBeIsKeptAsideUnread) {
+  WriteGames(kSmallSeason);
+  const Bytes games = data.Read("DralGame.DAT");
+  const std::string journal = console::kFileSetJournalName;
+  data.Write(journal + ".damaged", "kept before");
+  data.Write(journal, "DRAL FILE SET 1\r\n");
+  std::filesystem::resize_file(data.File(journal), std::uintmax_t{1} << 40);
+  EXPECT_FALSE(RunWith(GetParam().run));
+  EXPECT_FALSE(data.Exists(journal));
+  EXPECT_EQ(data.Read(journal + ".damaged"), "kept before");
+  EXPECT_EQ(std::filesystem::file_size(data.File(journal + ".damaged.2")), std::uintmax_t{1} << 40);
+  EXPECT_EQ(data.Read("DralGame.DAT"), games);
+  if (GetParam().run == home::RunDralMain) {
+    EXPECT_EQ(ShownRow(0, 20), CentredLine("DralSeason.JNL could not be used and is kept as DralSeason.JNL.damaged.2"));
   }
 }
 

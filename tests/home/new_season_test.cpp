@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "home_fixture.h"
 #include "stats/season_backups.h"
 
@@ -44,6 +46,36 @@ TEST_F(HomeTest, AnotherWordOrEscChangesNothing) {
   EXPECT_EQ(Row(4), CentredRow("Won 1   Lost 1   Tied 1      Runs 10 for, 10 against"));
   EXPECT_EQ(SeasonFiles(), season);
   EXPECT_TRUE(Backups().empty());
+}
+
+// chmod 444: the file is not emptied, no backup is made and nothing else changes, until the
+// protection is taken off.
+TEST_F(HomeTest, AWriteProtectedFileRefusesTheNewSeasonUntilTheProtectionIsTakenOff) {
+  WriteWholeSeason();
+  chmod(data.File("ShrtStop.Ran").c_str(), 0444);
+  const auto season = SeasonFiles();
+  const auto modes = Modes();
+  Keys({"9"});
+  Text("NEW");
+  Keys({keys::kEnter, "x"});
+  const std::size_t refused = KeysTyped() - 1;
+  Then([&] {
+    EXPECT_EQ(SeasonFiles(), season);
+    EXPECT_EQ(Modes(), modes);
+    EXPECT_TRUE(Backups().empty());
+    chmod(data.File("ShrtStop.Ran").c_str(), 0644);
+  });
+  Keys({"9"});
+  Text("NEW");
+  Keys({keys::kEnter, "x"});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(refused, 8), CentredRow("The new season was not started:"));
+  EXPECT_EQ(ShownRow(refused, 10), CentredRow("ShrtStop.Ran can be read but not changed: it is write-protected"));
+  EXPECT_EQ(ShownRow(refused, 22), MessageRow("Nothing was changed"));
+  const std::vector<stats::BackupEntry> backups = stats::ListBackups(data.path());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(ShownRow(KeysTyped() - 1, 22), MessageRow("New season begun; old one in " + backups[0].name));
+  EXPECT_EQ(data.Read("ShrtStop.Ran"), "");
 }
 
 }  // namespace

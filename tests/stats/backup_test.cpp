@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/file_lock.h"
+#include "player/player_record.h"
 #include "stats/run_dralstat.h"
 #include "stats/season_folder.h"
 #include "support/headless_fixture.h"
@@ -29,7 +30,7 @@ TEST(BackupCommand, ABackupRestoredGivesTheSameFilesAndTheOnesBeforeItAreKept) {
 
   data.Write("DralGame.DAT", "");
   std::filesystem::remove(data.File("Catcher.Ran"));
-  data.Write("ShrtStop.Ran", std::string(112, 's'));
+  data.Write("ShrtStop.Ran", PlayerRecords({{{player::GameNumber, "1"}, {player::GameAtBats, "3"}}}));
   const auto changed = SeasonOf(data);
   const Outcome restored = RunDralstat({"restore", archive, "-d", data.path()});
   ASSERT_EQ(restored.status, 0) << restored.err;
