@@ -56,7 +56,7 @@ std::string_view Unmarked(std::string_view cell) {
 
 // UTF-8 back to code page 437; U+0000 (kept by --raw) back to a zero byte. A text of ASCII
 // alone is itself; another is formed in scratch. Empty, with why in error, for a text that has
-// no form there.
+// no form there: the first character that has none is named, as itself and by its number.
 std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string& error) {
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return utf8;
   scratch.clear();
@@ -64,7 +64,7 @@ std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string&
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
     const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
-      error = "not UTF-8";
+      error = "is not UTF-8";
       return "";
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -76,7 +76,9 @@ std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string&
     }
     const std::optional<unsigned char> byte = console::UnicodeToCp437(code);
     if (!byte) {
-      error = fmt::format("U+{:04X} has no form in the files' code page", static_cast<unsigned>(code));
+      error = fmt::format("holds {} (U+{:04X}), which has no form in the files' code page",
+                          utf8.substr(i - static_cast<std::size_t>(length), static_cast<std::size_t>(length)),
+                          static_cast<unsigned>(code));
       return "";
     }
     scratch += static_cast<char>(*byte);
@@ -558,7 +560,7 @@ class NameRows : public RowTaker {
     const console::Bytes name = static_cast<std::size_t>(column_) < row.fields.size()
                                     ? Cp437(Unmarked(row.fields[static_cast<std::size_t>(column_)]), error)
                                     : "";
-    if (!error.empty()) reasons.push_back("name: " + error);
+    if (!error.empty()) reasons.push_back(fmt::format("name: \"{}\" {}", row.fields[static_cast<std::size_t>(column_)], error));
     if (!p || !reasons.empty()) return writes_.refused.Add(sheet_, row, reasons);
     names_[static_cast<std::size_t>(*p - 1)] = name;
   }
@@ -589,7 +591,7 @@ class TotalsRows : public RowTaker {
       if (f == team::LastGameDate) {
         std::string error;
         totals.lastGameDate = Cp437(cell, error);
-        if (!error.empty()) reasons.push_back(column + ": " + error);
+        if (!error.empty()) reasons.push_back(fmt::format("{}: \"{}\" {}", column, cell, error));
         continue;
       }
       const FigureValue value = ReadFigure(cell);

@@ -109,6 +109,41 @@ TEST(ImportSheet, ARefusedRowLeavesTheFolderAsItWas) {
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 }
 
+// A character the files' code page has no byte for refuses its row, which is named by its line,
+// its column and the character; those the code page holds are stored as its bytes.
+TEST(ImportSheet, ACharacterTheFilesCannotHoldIsNamedWithItsLineAndColumn) {
+  TempFolder data, csv;
+  stats_testing::WriteTeamSeason(data);
+  csv.Write("catcher.csv",
+            "gameNumber,playerName,gameAtBats\r\n"
+            "3,José Müller,4\r\n"
+            "4,山田太郎,3\r\n"
+            "5,Bjørn Ødegård,2\r\n");
+  csv.Write("names.csv", "pitcherNumber,name\r\n1,Zoë\r\n2,Ann 😀\r\n");
+  const auto before = stats_testing::Snapshot(data);
+  const stats_testing::Outcome players =
+      RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")});
+  EXPECT_EQ(players.status, 1);
+  const std::string file = "dralstat: import: " + csv.File("catcher.csv");
+  EXPECT_EQ(players.err,
+            file + ": line 3: playerName: \"山田太郎\" holds 山 (U+5C71), which has no form in the files' code page\n" +
+            file + ": line 4: playerName: \"Bjørn Ødegård\" holds ø (U+00F8), which has no form in the files' code page\n"
+            "dralstat: import: 2 rows refused; nothing was imported\n");
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+
+  TempFolder empty;
+  const stats_testing::Outcome names = RunDralstat({"-d", empty.path(), "import", "names", csv.File("names.csv")});
+  EXPECT_EQ(names.status, 1);
+  EXPECT_EQ(names.err, "dralstat: import: " + csv.File("names.csv") +
+                           ": line 3: name: \"Ann 😀\" holds 😀 (U+1F600), which has no form in the files' code page\n"
+                           "dralstat: import: 1 row refused; nothing was imported\n");
+  EXPECT_TRUE(empty.Names().empty());
+
+  csv.Write("catcher.csv", "gameNumber,playerName,gameAtBats\r\n3,José Müller,4\r\n");
+  ASSERT_EQ(RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")}).status, 0);
+  EXPECT_EQ(data.Read("Catcher.Ran").substr(2 * 112 + 3, 25), "Jos\x82 M\x81ller" + std::string(14, ' '));
+}
+
 TEST(ImportSheet, AFileAProgramHoldsIsNotTouched) {
   TempFolder data, csv;
   stats_testing::WriteTeamSeason(data);
