@@ -171,6 +171,13 @@ bool FileTable::Exists(const std::string& name) const {
   return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
+std::optional<std::uint64_t> FileTable::FileSize(const std::string& name) const {
+  const std::string path = Resolve(name);
+  struct stat st;
+  if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
 std::string FileTable::PathForNew(const std::string& name) const {
   const std::string path = Resolve(name);
   if (path.empty()) Raise(kFileNotFound);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/file_lock.h"
@@ -36,6 +37,9 @@ class FileTable {
   // ".", "..", empty) resolves to "".
   std::string Resolve(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The length in bytes of the named file (of the one a link there names), found without
+  // reading it; nullopt when there is none.
+  std::optional<std::uint64_t> FileSize(const std::string& name) const;
 
   void OpenRecordFile(const std::string& name, int channel, int recordLength);
   // Fills buffer with record n (from 1); bytes past the end of the file read as zero bytes.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/cp437.h"
+#include "console/key_codes.h"
 
 namespace console {
 
@@ -102,7 +103,9 @@ DecodeStep Incomplete() { return DecodeStep{DecodeStatus::Incomplete, 0, {}}; }
 DecodeStep Swallowed(std::size_t consumed) {
   return DecodeStep{DecodeStatus::Swallowed, consumed, {}};
 }
-DecodeStep Refused(std::size_t consumed) { return DecodeStep{DecodeStatus::Refused, consumed, {}}; }
+DecodeStep Refused(std::size_t consumed) {
+  return DecodeStep{DecodeStatus::Refused, consumed, keys::kUnheldCharacter};
+}
 
 // xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
 Modifier FromXtermParameter(int parameter) {
@@ -295,31 +298,34 @@ DecodeStep TypedCharacter(char32_t codePoint, std::size_t consumed) {
   return KeyStep(consumed, Bytes(1, static_cast<char>(*byte)));
 }
 
+bool IsContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+
+// A character is taken whole by the length its first byte gives, and only then judged: one
+// that has no byte of ours, or is not a character at all (an overlong form, a surrogate, past
+// U+10FFFF), is one refused key however many bytes it took. A sequence broken off by a byte
+// that cannot continue it is refused up to that byte, which then begins the next key.
 DecodeStep DecodeUtf8(std::string_view bytes) {
   const unsigned char lead = bytes[0];
   std::size_t length;
-  char32_t codePoint;
-  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, codePoint = lead & 0x1F;
+  char32_t codePoint, smallest;
+  if (lead >= 0xC0 && lead <= 0xDF) {
+    length = 2, codePoint = lead & 0x1F, smallest = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, codePoint = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;   // overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, codePoint = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
+    length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF7) {
+    length = 4, codePoint = lead & 0x07, smallest = 0x10000;
   } else {
-    return Refused(1);
+    return Refused(1);  // a byte that begins no character
   }
   for (std::size_t i = 1; i < length; ++i) {
     if (i >= bytes.size()) return Incomplete();
     const unsigned char c = bytes[i];
-    const bool valid = i == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
-    if (!valid) return Refused(i);
+    if (!IsContinuation(c)) return Refused(i);
     codePoint = (codePoint << 6) | (c & 0x3F);
   }
+  const bool character = codePoint >= smallest && codePoint <= 0x10FFFF &&
+                         (codePoint < 0xD800 || codePoint > 0xDFFF);
+  if (!character) return Refused(length);
   return TypedCharacter(codePoint, length);
 }
 
@@ -342,8 +348,8 @@ void KeyDecoder::Drain(DecodedKeys& out) {
     DecodeStep step = DecodeKey(std::string_view(pending_).substr(pos), utf8_, table_);
     if (step.status == DecodeStatus::Incomplete) break;
     pos += step.consumed;
-    if (step.status == DecodeStatus::Key) out.keys.push_back(std::move(step.key));
-    if (step.status == DecodeStatus::Refused) ++out.refused;
+    if (step.status == DecodeStatus::Key || step.status == DecodeStatus::Refused)
+      out.keys.push_back(std::move(step.key));
   }
   pending_.erase(0, pos);
 }
@@ -367,7 +373,7 @@ DecodedKeys KeyDecoder::Expire() {
   if (rest == std::string_view("\x1b", 1)) {
     out.keys.push_back(Bytes(1, kEsc));
   } else if (!rest.empty() && rest[0] != kEsc) {
-    ++out.refused;  // a character cut short
+    out.keys.push_back(keys::kUnheldCharacter);  // a character cut short
   }
   pending_.clear();
   return out;

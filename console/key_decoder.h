@@ -16,7 +16,8 @@ enum class DecodeStatus {
   Key,         // key holds one PollKey result
   Incomplete,  // the bytes so far may begin a longer sequence or character
   Swallowed,   // a sequence with no key of ours (unknown or unsupported): dropped whole
-  Refused,     // a typed character that has no code page 437 byte
+  Refused,     // a typed character that has no code page 437 byte, or bytes that are no
+               // character: key holds keys::kUnheldCharacter, one for all its bytes
 };
 
 struct DecodeStep {
@@ -33,7 +34,6 @@ DecodeStep DecodeKey(std::string_view bytes, bool utf8, const KeyTable& table = 
 
 struct DecodedKeys {
   std::vector<Bytes> keys;
-  int refused = 0;
 };
 
 // Keeps the tail of a sequence that arrived cut short until the rest comes, or until the
@@ -43,8 +43,8 @@ class KeyDecoder {
   explicit KeyDecoder(bool utf8 = true, KeyTable table = {})
       : utf8_(utf8), table_(std::move(table)) {}
   DecodedKeys Feed(std::string_view bytes);
-  // No byte followed within the Esc delay: a lone Esc is the Esc key, any other unfinished
-  // sequence or character is dropped.
+  // No byte followed within the Esc delay: a lone Esc is the Esc key, a character cut short
+  // is refused (keys::kUnheldCharacter), any other unfinished sequence is dropped.
   DecodedKeys Expire();
   bool Pending() const { return !pending_.empty(); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/key_codes.h"
 #include "console/numbers.h"
 
 namespace console {
@@ -57,6 +58,11 @@ TypedLine ReadLine(Console& con, int lastRow, bool escLeaves) {
   for (;;) {
     // No clock is kept while a line is typed: the wait sleeps until a key comes.
     const Bytes key = con.WaitKey(60000);
+    // A character the files cannot hold is refused out loud, and the line stays as it was.
+    if (key == keys::kUnheldCharacter) {
+      con.Beep();
+      continue;
+    }
     if (key.size() != 1) continue;  // no key yet, or an extended key, which a line has no use for
     const auto c = static_cast<unsigned char>(key[0]);
     if (c == kEnter) return line;

@@ -1,6 +1,7 @@
 #pragma once
 // The line prompt: the prompt, "? ", a typed line with echo and Backspace, Enter; answers that
-// do not fit are met with "Redo from start" and the same prompt again, in the same place.
+// do not fit are met with "Redo from start" and the same prompt again, in the same place. A
+// character the files cannot hold (keys::kUnheldCharacter) is refused with the bell.
 #include <optional>
 #include <string_view>
 

@@ -1,11 +1,9 @@
 #include "console/temporary_names.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace console {
@@ -14,19 +12,19 @@ namespace {
 
 constexpr std::size_t kUniqueLength = 6;  // the characters mkstemp puts for its XXXXXX
 
-bool SameNameAnyCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+// The characters mkstemp draws from: ASCII letters and digits, whatever the locale.
+bool IsUniqueCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// ".<name><marker>" followed by six letters or digits.
+// ".<name><marker>" followed by six letters or digits, the name spelled exactly as given.
 bool IsTemporaryNamed(std::string_view entry, std::string_view name) {
   const std::size_t stem = 1 + name.size() + kTemporaryMarker.size();
   if (entry.size() != stem + kUniqueLength || entry[0] != '.') return false;
-  if (!SameNameAnyCase(entry.substr(1, name.size()), name)) return false;
+  if (entry.substr(1, name.size()) != name) return false;
   if (entry.substr(1 + name.size(), kTemporaryMarker.size()) != kTemporaryMarker) return false;
   const std::string_view unique = entry.substr(stem);
-  return std::all_of(unique.begin(), unique.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  return std::all_of(unique.begin(), unique.end(), IsUniqueCharacter);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ inline constexpr std::string_view kBeforeRepairSuffix = ".before-repair";
 std::string TemporaryPatternFor(const std::string& path);
 
 // True when entry (a name in a folder) is a temporary of the file named fileName, or of its
-// before-repair copy; letter case of the file's name aside.
+// before-repair copy. fileName is the file's name as the folder spells it (the temporaries are
+// named after that spelling), and is matched exactly: ".dralgame.dat.tmp-Ab12Cd" beside a file
+// the folder spells "DralGame.DAT" is no temporary of the programs and is never removed.
 bool IsTemporaryOf(std::string_view entry, std::string_view fileName);
 
-// Removes every temporary of fileName in folder; the caller holds the file's lock.
+// Removes every temporary of fileName (spelled as the folder spells it) in folder; the caller
+// holds the file's lock.
 void RemoveTemporariesOf(const std::string& folder, const std::string& fileName);
 
 }  // namespace console

@@ -139,8 +139,9 @@ void TerminalBackend::PresentSoon(const Screen& screen) {
 }
 
 void TerminalBackend::Take(const DecodedKeys& decoded) {
+  // A character the files cannot hold comes as a key of its own: the field or the prompt
+  // it is typed into refuses it with the bell, as it refuses any key it has no use for.
   keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
-  if (decoded.refused > 0) Bell();
 }
 
 void TerminalBackend::ExpireIfDue() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "console/key_codes.h"
 #include "kit/screen_helpers.h"
 
 namespace kit {
@@ -211,7 +212,15 @@ int EditField(Ui& ui, Bytes& text, int maxLength) {
   con.MoveCursor(f.row, f.column);
 
   for (;;) {
-    const Key key = Classify(NextKey(con));
+    const Bytes typed = NextKey(con);
+    // A character the files cannot hold is refused with the bell, as the double quote is, and
+    // before it counts as a key at all: the field stays exactly as it was, an old text still
+    // replaced by the first character typed that the files can hold.
+    if (typed == console::keys::kUnheldCharacter) {
+      con.Beep();
+      continue;
+    }
+    const Key key = Classify(typed);
     std::optional<int> exit;
     switch (key.action) {
       case Action::Leave:

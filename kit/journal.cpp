@@ -86,6 +86,8 @@ void WriteJournal(console::Console& con, const std::string& name, int channel,
 std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
                                                      const std::string& name, int channel) {
   if (!con.FileExists(name)) return std::nullopt;
+  const std::optional<std::uint64_t> size = con.files().FileSize(name);
+  if (size && *size > kLongestJournal) return std::nullopt;
   con.CloseChannel(channel);
   con.OpenTextFile(name, channel, console::TextMode::Input);
   const Bytes text = con.files().Input(channel).data;
@@ -136,13 +138,17 @@ std::vector<JournalWrite> RecordWritesOf(const std::vector<JournalWrite>& writes
 
 std::string DamagedJournalName(const std::string& name) { return name + ".damaged"; }
 
-JournalOutcome CompleteJournal(console::Console& con, const std::string& name, int channel,
-                               const JournalFiles& files) {
-  if (!con.FileExists(name)) return JournalOutcome::None;
+JournalCompletion CompleteJournal(console::Console& con, const std::string& name, int channel,
+                                  const JournalFiles& files) {
+  if (!con.FileExists(name)) return {};
   const std::optional<std::vector<JournalWrite>> writes = ReadJournal(con, name, channel);
   if (!writes || !NamesOnlyItsFiles(con, *writes, files)) {
-    con.RenameFile(name, DamagedJournalName(name));
-    return JournalOutcome::KeptAside;
+    // Never over a file already there: the user's, or a journal kept aside before.
+    const console::FileTable& table = con.files();
+    const std::string kept = con.Guarded(console::Operation::Rename, [&] {
+      return console::RenameToFreeName(table.Resolve(name), table.Resolve(DamagedJournalName(name)));
+    });
+    return {JournalOutcome::KeptAside, kept.substr(kept.rfind('/') + 1)};
   }
   for (const JournalWrite& w : *writes) {
     if (w.kind == JournalWrite::Kind::WholeFile) {
@@ -152,7 +158,7 @@ JournalOutcome CompleteJournal(console::Console& con, const std::string& name, i
     }
   }
   DeleteJournal(con, name);
-  return JournalOutcome::Completed;
+  return {JournalOutcome::Completed, ""};
 }
 
 JournalledPost::JournalledPost(console::Console& con, const std::string& journal,

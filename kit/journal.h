@@ -9,13 +9,15 @@
 //   R,<file name>,<record number>,<length> CR LF   (a record written in place)
 //   F,<file name>,0,<length> CR LF                  (a whole text file replaced)
 // followed by that many bytes and CR LF; the file ends with "END" CR LF. It is itself put in
-// place atomically, so one that is there is whole. Anything else found under its name, or a
-// journal naming a file that is not its program's own, is never acted on: it is kept aside
-// under "<name>.damaged" and the user told.
+// place atomically, so one that is there is whole. Anything else found under its name (one far
+// longer than any change writes is not so much as read), or a journal naming a file that is
+// not its program's own, is never acted on: it is kept aside under "<name>.damaged", or the
+// first of "<name>.damaged.2", ... that is free, and the user told which.
 //
 // A post whose fault the user was told of is taken back before the message shows (the journal
 // deleted, the record file cut back), so that a program ended there leaves nothing for the
 // next start to complete: only a post a crash cut short is completed.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,10 @@ std::optional<std::vector<JournalWrite>> ParseJournal(std::string_view text);
 // Puts the journal in place on the disk (through channel, closed again).
 void WriteJournal(console::Console& con, const std::string& name, int channel,
                   const std::vector<JournalWrite>& writes);
+// Far more than any change writes (an import of a whole season's games, 32767 records, is some
+// 5 MB): a longer file under a journal's name is no journal, and is never read.
+inline constexpr std::uint64_t kLongestJournal = std::uint64_t{16} << 20;
+
 // The journal's writes when there is a whole one under name.
 std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
                                                      const std::string& name, int channel);
@@ -56,15 +62,21 @@ struct JournalFiles {
 
 enum class JournalOutcome { None, Completed, KeptAside };
 
+struct JournalCompletion {
+  JournalOutcome outcome = JournalOutcome::None;
+  std::string keptAs;  // KeptAside: the name it is kept under, as the folder spells it
+};
+
 // Makes every write of the journal under name again, then deletes it: records through the
 // open record files (by name, in any letter case; each at most one past the last record, the
 // journal's earlier records counted, so that it may append several one after another), whole
 // files through the text channel. A journal that is not whole or names any other file is
-// renamed "<name>.damaged" instead (KeptAside), nothing of it written.
-JournalOutcome CompleteJournal(console::Console& con, const std::string& name, int channel,
-                               const JournalFiles& files);
+// renamed to DamagedJournalName(name) instead, or to the first free name after it, never over
+// a file there (KeptAside), nothing of it written.
+JournalCompletion CompleteJournal(console::Console& con, const std::string& name, int channel,
+                                  const JournalFiles& files);
 
-// The journal's name when it has been kept aside.
+// The name a journal is kept aside under, when no file has it yet.
 std::string DamagedJournalName(const std::string& name);
 
 // Registers with the console, for as long as it lives, a post under way whose journal has been

@@ -140,6 +140,7 @@ struct Arguments {
   std::string minPa, minIp;
   int position = 0;
   int pitcher = 0;
+  bool again = false;
 };
 
 // A count per game as typed ("2", "3.1"), in thousandths; none when it is not a number of at
@@ -339,6 +340,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   importCommand->add_option("--pitcher", a.pitcher, "pitchers: every row to this pitcher (1-6)")
       ->type_name("N")
       ->check(WholeFrom(1, pitcher::kPitcherCount));
+  importCommand->add_flag("--again", a.again, "add also the rows the files hold already");
 
   CLI::App* scheduleCommand = Command(app, "schedule", "the games to come as an iCalendar file", a);
   scheduleCommand->add_option("-o,--output", a.output, "the calendar, - for standard output (default)")
@@ -430,7 +432,7 @@ int Run(const std::vector<std::string>& given, Streams& streams) {
   if (htmlCommand->parsed()) return HtmlCommand(a.folder, a.output, options, streams);
   if (checkCommand->parsed()) return CheckCommand(a.folder, streams);
   if (importCommand->parsed()) {
-    ImportRequest request{kind, a.from, a.position, a.pitcher};
+    ImportRequest request{kind, a.from, a.position, a.pitcher, a.again};
     if (a.position != 0 && kind != Kind::Players)
       return UsageError(*importCommand, "--position is for players only", out, err);
     if (a.pitcher != 0 && kind != Kind::Pitchers)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 #include "console/console.h"
@@ -56,7 +58,7 @@ std::string_view Unmarked(std::string_view cell) {
 
 // UTF-8 back to code page 437; U+0000 (kept by --raw) back to a zero byte. A text of ASCII
 // alone is itself; another is formed in scratch. Empty, with why in error, for a text that has
-// no form there.
+// no form there: the first character that has none is named, as itself and by its number.
 std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string& error) {
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return utf8;
   scratch.clear();
@@ -64,7 +66,7 @@ std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string&
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
     const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
-      error = "not UTF-8";
+      error = "is not UTF-8";
       return "";
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -76,7 +78,9 @@ std::string_view Cp437(std::string_view utf8, std::string& scratch, std::string&
     }
     const std::optional<unsigned char> byte = console::UnicodeToCp437(code);
     if (!byte) {
-      error = fmt::format("U+{:04X} has no form in the files' code page", static_cast<unsigned>(code));
+      error = fmt::format("holds {} (U+{:04X}), which has no form in the files' code page",
+                          utf8.substr(i - static_cast<std::size_t>(length), static_cast<std::size_t>(length)),
+                          static_cast<unsigned>(code));
       return "";
     }
     scratch += static_cast<char>(*byte);
@@ -168,26 +172,27 @@ struct FormShape {
   int firstComputed, lastComputed;  // worked out on the post: their columns are passed over
   int reserved;                 // -1 for none: zero bytes
   int mark;                     // -1 for none: "*" or blank
+  std::array<int, 3> identity;  // what makes two records one game (-1 for none)
 };
 
 const FormShape& GameShape() {
   using namespace team;
   static const FormShape shape{kGameLayout, KeyName, 5, OurScore, WildPitches, 4, InningsPlayed, -1, 0, -1, -1,
-                               Reserved, DeleteMark};
+                               Reserved, DeleteMark, {KeyName, GameDate, OpponentName}};
   return shape;
 }
 
 const FormShape& PlayerShape() {
   using namespace player;
   static const FormShape shape{kPlayerLayout, GameNumber, 3, GameAtBats, PassedBalls, 2, -1, PlayerName, 24,
-                               TotalAtBats, BattingAverage, -1, -1};
+                               TotalAtBats, BattingAverage, -1, -1, {GameNumber, PlayerName, -1}};
   return shape;
 }
 
 const FormShape& PitcherShape() {
   using namespace pitcher;
   static const FormShape shape{kPitcherLayout, GameNumber, 2, GameAppearance, WildPitches, 2, InningsPitched,
-                               PitcherName, 24, TotalInnings, TotalEarnedRuns, Reserved, -1};
+                               PitcherName, 24, TotalInnings, TotalEarnedRuns, Reserved, -1, {GameNumber, PitcherName, -1}};
   return shape;
 }
 
@@ -296,6 +301,21 @@ std::optional<int> Numbered(const Sheet& sheet, const CsvRow& row, const std::st
   return static_cast<int>(value.milli / 1000);
 }
 
+// A record's identity: the texts of its identity fields, trailing blanks (and the zero bytes of
+// a field never typed into) aside, each after its length.
+std::string Identity(const FormShape& shape, std::string_view record) {
+  std::string identity;
+  for (const int field : shape.identity) {
+    if (field < 0) continue;
+    const kit::FieldLayout& f = shape.layout.fields[static_cast<std::size_t>(field)];
+    std::string_view text = record.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+    identity += static_cast<char>(text.size());
+    identity += text;
+  }
+  return identity;
+}
+
 // A record file as the import leaves it: the whole records it held, then those imported.
 struct RecordWrite {
   console::Bytes held;  // whole records
@@ -303,7 +323,22 @@ struct RecordWrite {
   int length = 0;       // of a record
   std::string source;   // the CSV file they came from
   bool exists = false;
+  std::size_t passedOver = 0;  // rows of a sheet that were records held already
   std::size_t Count(const console::Bytes& bytes) const { return length == 0 ? 0 : bytes.size() / static_cast<std::size_t>(length); }
+  // True when a record held has the identity of record (the held ones' made when first asked).
+  bool Holds(const FormShape& shape, std::string_view record) {
+    if (held.empty()) return false;
+    if (!heldIdentities) {
+      heldIdentities.emplace();
+      const std::size_t size = static_cast<std::size_t>(length);
+      for (std::size_t at = 0; at + size <= held.size(); at += size)
+        heldIdentities->insert(Identity(shape, std::string_view(held).substr(at, size)));
+    }
+    return heldIdentities->count(Identity(shape, record)) != 0;
+  }
+
+ private:
+  std::optional<std::unordered_set<std::string>> heldIdentities;
 };
 
 // What the folder holds of a file, by the name the programs give it.
@@ -326,8 +361,9 @@ struct Folder {
 };
 
 struct Writes {
-  explicit Writes(Folder& folder) : folder(folder) {}
+  Writes(Folder& folder, bool again) : folder(folder), again(again) {}
   Folder& folder;
+  bool again;  // rows the files hold already are added all the same
   std::map<std::string, RecordWrite> records;  // by file name
   std::optional<std::vector<console::Bytes>> names;
   std::optional<team::TeamTotals> totals;
@@ -392,6 +428,10 @@ class GameRows : public RowTaker {
     std::vector<std::string> reasons;
     const kit::FixedRecord* record = reader_.Record(row, reasons);
     if (!record) return writes_.refused.Add(sheet_, row, reasons);
+    if (!writes_.again && file_.Holds(GameShape(), record->bytes)) {
+      ++file_.passedOver;
+      return;
+    }
     // Added into the season totals as a post adds it.
     const TotalsUpdate update = AddGameToTotals(*writes_.totals, GameRecord(record->bytes));
     if (update.outcome != TotalsOutcome::Fits)
@@ -420,7 +460,7 @@ class RunningRows : public RowTaker {
   RunningRows(const Sheet& sheet, Writes& writes, const FormShape& shape, std::string numberColumn, int most, int only,
               std::function<std::string(int)> fileOf, int length, Post post,
               std::function<void(kit::FixedRecord&, int)> prepare = {})
-      : sheet_(sheet), writes_(writes), reader_(sheet, shape), numberColumn_(std::move(numberColumn)), most_(most),
+      : sheet_(sheet), writes_(writes), shape_(shape), reader_(sheet, shape), numberColumn_(std::move(numberColumn)), most_(most),
         only_(only), fileOf_(std::move(fileOf)), length_(length), post_(std::move(post)), prepare_(std::move(prepare)),
         record_(shape.layout),
         figures_(FiguresOf(shape)), computed_(ComputedOf(shape)) {
@@ -446,6 +486,10 @@ class RunningRows : public RowTaker {
       file_ = &writes_.File(fileOf_(*number), length_, sheet_.name);
       lastNumber_ = *number;
     }
+    if (!writes_.again && file_->Holds(shape_, record_.bytes)) {
+      ++file_->passedOver;
+      return;
+    }
     if (!Posted(*number)) return writes_.refused.Add(sheet_, row, {"the running totals would not fit their fields"});
     file_->added += record_.bytes;
   }
@@ -453,6 +497,7 @@ class RunningRows : public RowTaker {
  private:
   const Sheet& sheet_;
   Writes& writes_;
+  const FormShape& shape_;
   RecordReader reader_;
   std::string numberColumn_;
   int most_, only_;
@@ -520,10 +565,9 @@ std::unique_ptr<RowTaker> PlayerRows(const Sheet& sheet, const ImportRequest& re
         given.bytes = record.bytes;
         return true;
       },
-      // The position's name, as the form writes it, where the sheet has none.
-      [](kit::FixedRecord& record, int position) {
-        if (Trimmed(record.View(PositionPlayed)).empty()) record.Set(PositionPlayed, PositionNumbered(position).recordName);
-      });
+      // The position's name, as the form writes it: that of the file the record goes to, whatever
+      // the sheet's column says (a row of another position's sheet taken into this file).
+      [](kit::FixedRecord& record, int position) { record.Set(PositionPlayed, PositionNumbered(position).recordName); });
 }
 
 std::unique_ptr<RowTaker> PitcherRows(const Sheet& sheet, const ImportRequest& request, Writes& writes) {
@@ -558,7 +602,7 @@ class NameRows : public RowTaker {
     const console::Bytes name = static_cast<std::size_t>(column_) < row.fields.size()
                                     ? Cp437(Unmarked(row.fields[static_cast<std::size_t>(column_)]), error)
                                     : "";
-    if (!error.empty()) reasons.push_back("name: " + error);
+    if (!error.empty()) reasons.push_back(fmt::format("name: \"{}\" {}", row.fields[static_cast<std::size_t>(column_)], error));
     if (!p || !reasons.empty()) return writes_.refused.Add(sheet_, row, reasons);
     names_[static_cast<std::size_t>(*p - 1)] = name;
   }
@@ -589,7 +633,7 @@ class TotalsRows : public RowTaker {
       if (f == team::LastGameDate) {
         std::string error;
         totals.lastGameDate = Cp437(cell, error);
-        if (!error.empty()) reasons.push_back(column + ": " + error);
+        if (!error.empty()) reasons.push_back(fmt::format("{}: \"{}\" {}", column, cell, error));
         continue;
       }
       const FigureValue value = ReadFigure(cell);
@@ -655,6 +699,10 @@ void Store(Writes& writes, const std::string& folder, Streams& streams) {
     if (taken) locks.push_back(std::move(*taken));
   };
   const auto games = writes.records.find(team::kGameFileName);
+  // A sheet whose every row the file held already leaves the file, and the season totals worked
+  // out from its games, as they were.
+  const auto unchanged = [](const RecordWrite& write) { return write.added.empty() && write.passedOver > 0; };
+  if (games != writes.records.end() && unchanged(games->second) && !writes.totalsFromSheet) writes.totals.reset();
   std::vector<kit::JournalWrite> journal;
   const std::string journalPath = writes.folder.Resolve(team::kJournalFileName);
   if (writes.totals) hold(team::kTotalsFileName);
@@ -670,10 +718,17 @@ void Store(Writes& writes, const std::string& folder, Streams& streams) {
     console::ReplaceFileAtomically(journalPath, kit::JournalText(journal));
   }
   for (const auto& [name, write] : writes.records) {
+    if (unchanged(write)) {
+      streams.out << fmt::format("left {} as it was ({} of {} there already)\n", name, Plural(write.passedOver, "row"),
+                                 write.source);
+      continue;
+    }
     console::ReplaceFileAtomically(writes.folder.Resolve(name), write.held + write.added);
     const std::size_t held = write.Count(write.held);
-    streams.out << fmt::format("wrote {} ({} from {}{})\n", name, Plural(write.Count(write.added), "record"), write.source,
-                               held == 0 ? "" : fmt::format(", after the {} it held", held));
+    streams.out << fmt::format("wrote {} ({} from {}{}{})\n", name, Plural(write.Count(write.added), "record"), write.source,
+                               held == 0 ? "" : fmt::format(", after the {} it held", held),
+                               write.passedOver == 0 ? ""
+                                                     : fmt::format("; {} there already passed over", Plural(write.passedOver, "row")));
   }
   if (writes.names) {
     console::ReplaceFileAtomically(writes.folder.Resolve(pitcher::kNamesFileName), pitcher::PitcherNamesText(*writes.names));
@@ -693,7 +748,7 @@ int ImportCommand(const std::string& folderPath, const ImportRequest& request, S
   const std::string& from = request.from;
   try {
     Folder folder(folderPath);
-    Writes writes(folder);
+    Writes writes(folder, request.again);
     // The files the import writes are held by their locks from before they are read until they
     // are in place.
     std::vector<console::FileLock> locks;

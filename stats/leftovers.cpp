@@ -38,9 +38,12 @@ std::string RemoveLeftoverTemporaries(const std::string& folder) {
     entries.push_back(entry.path().filename().string());
   console::FileTable table(folder);
   for (const std::string& name : SeasonFileNames()) {
+    // The temporaries are named after the file as the folder spells it.
+    const std::string path = table.Resolve(name);
+    const std::string spelled = path.substr(path.rfind('/') + 1);
     // The lock is taken (and its file made) only where there is something to remove.
     const bool any = std::any_of(entries.begin(), entries.end(),
-                                 [&](const std::string& entry) { return console::IsTemporaryOf(entry, name); });
+                                 [&](const std::string& entry) { return console::IsTemporaryOf(entry, spelled); });
     if (any) table.RemoveLeftoverTemporaries(name);
   }
   return keptAside;

@@ -12,15 +12,15 @@ void RunDralGame(console::Console& con) {
   kit::FinishSeasonChange(con);
   try {
     kit::ShowWelcome(state.ui, "Welcome to  Team Statistics ", [&] {
-      const kit::JournalOutcome journal = IndexGameFile(state);
+      const kit::JournalCompletion journal = IndexGameFile(state);
       // Records past the most the index holds are kept but cannot be shown.
       if (state.file.RecordsOnDisk(con) > state.RecordCount())
         kit::CenterText(con, 13, "Only the first " + std::to_string(kit::kMaxRecords) + " records are shown");
-      if (journal == kit::JournalOutcome::Completed)
+      if (journal.outcome == kit::JournalOutcome::Completed)
         kit::CenterText(con, 20, "The game being posted when the program stopped has been stored");
-      if (journal == kit::JournalOutcome::KeptAside)
-        kit::CenterText(con, 20, std::string(kJournalFileName) + " could not be used and is kept as " +
-                                     kit::DamagedJournalName(kJournalFileName));
+      // The name it is kept under, whichever was free (at most 77 columns).
+      if (journal.outcome == kit::JournalOutcome::KeptAside)
+        kit::CenterText(con, 20, std::string(kJournalFileName) + " could not be used and is kept as " + journal.keptAs);
       // A purge killed between making the backup and renaming the new file in once left the
       // backup as a second name of the game file; it becomes a copy of its own again.
       // What a kill in the middle of a post or a purge left beside the files.

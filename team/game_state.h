@@ -43,7 +43,7 @@ struct GameState {
 // Where the game file is write-protected the journal is kept for a later run (Keep), unless
 // the caller is about to write (Complete: its writes meet the protection and are retried).
 enum class JournalWhenReadOnly { Keep, Complete };
-kit::JournalOutcome IndexGameFile(GameState& state, JournalWhenReadOnly readOnly = JournalWhenReadOnly::Keep);
+kit::JournalCompletion IndexGameFile(GameState& state, JournalWhenReadOnly readOnly = JournalWhenReadOnly::Keep);
 
 // The whole program: welcome panel, indexing, main menu, until the user leaves.
 void RunDralGame(console::Console& con);

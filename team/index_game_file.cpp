@@ -6,7 +6,7 @@
 
 namespace team {
 
-kit::JournalOutcome IndexGameFile(GameState& state, JournalWhenReadOnly whenReadOnly) {
+kit::JournalCompletion IndexGameFile(GameState& state, JournalWhenReadOnly whenReadOnly) {
   console::Console& con = state.con();
   // A journal that is not a regular file is refused before the game file is so much as made.
   if (con.FileExists(kJournalFileName)) kit::ReadJournal(con, kJournalFileName, kJournalChannel);
@@ -15,9 +15,9 @@ kit::JournalOutcome IndexGameFile(GameState& state, JournalWhenReadOnly whenRead
   kit::RecordFile* const files[] = {&state.file};
   const char* const texts[] = {kTotalsFileName};
   // A write-protected folder keeps its journal until it can be written again.
-  const kit::JournalOutcome completed =
+  const kit::JournalCompletion completed =
       readOnly && whenReadOnly == JournalWhenReadOnly::Keep
-          ? kit::JournalOutcome::None
+          ? kit::JournalCompletion{}
           : kit::CompleteJournal(con, kJournalFileName, kJournalChannel, {files, texts, kTotalsChannel});
   if (state.file.RecordsOnDisk(con) > 0) {
     kit::CenterText(con, 18, "Sorting by Key Name and building the index...");

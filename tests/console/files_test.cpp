@@ -150,9 +150,10 @@ TEST_F(FilesTest, OnlyTheTemporariesOfAHeldFileGo) {
       "DralGame.DAT.backup", "DralGame.DAT.a1B2c3", "DralGame.DAT.old", "DralGame.seq.season",
       ".DralGame.DAT.tmp-a1B2c",  ".DralGame.DAT.tmp-a1B2c3d", ".DralGame.DAT.TMP-a1B2c3",
       "DralGame.DAT.tmp-a1B2c3",  ".DralGame.DAT.tmp-a1B2-3", ".Other.DAT.tmp-a1B2c3",
-      ".DralGame.DAT.before-repair"};
+      ".DralGame.DAT.before-repair", ".dralgame.dat.tmp-ZZ0000", ".DRALGAME.DAT.tmp-ABCDEF",
+      ".DralGame.dat.tmp-a1B2c3", ".DralGame.DAT.before-REPAIR.tmp-q1W2e3"};
   for (const std::string& name : kept) data.Write(name, "kept");
-  const std::vector<std::string> leftovers = {".DralGame.DAT.tmp-a1B2c3", ".dralgame.dat.tmp-ZZ0000",
+  const std::vector<std::string> leftovers = {".DralGame.DAT.tmp-a1B2c3", ".DralGame.DAT.tmp-ZZ0000",
                                               ".DralGame.DAT.before-repair.tmp-q1W2e3"};
   for (const std::string& name : leftovers) data.Write(name, "half");
   data.Write(".DralGame.seq.tmp-Zz9999", "half");  // another file's: stays until that one is held
@@ -165,6 +166,17 @@ TEST_F(FilesTest, OnlyTheTemporariesOfAHeldFileGo) {
   EXPECT_FALSE(data.Exists(".DralGame.seq.tmp-Zz9999"));
   con->CloseAll();
   for (const std::string& name : kept) EXPECT_EQ(data.Read(name), "kept") << name;
+}
+
+// The folder may spell a data file in any letter case; the temporaries written for it then
+// carry the folder's spelling, and only those go.
+TEST_F(FilesTest, TheTemporariesGoByTheFoldersSpellingOfTheFile) {
+  data.Write("catcher.ran", "");
+  data.Write(".catcher.ran.tmp-a1B2c3", "half");
+  for (const char* near : {".Catcher.Ran.tmp-a1B2c3", ".CATCHER.RAN.tmp-a1B2c3"}) data.Write(near, "kept");
+  con->OpenRecordFile("Catcher.Ran", 2, 112);
+  con->CloseAll();
+  EXPECT_EQ(data.Names(), (std::vector<std::string>{".CATCHER.RAN.tmp-a1B2c3", ".Catcher.Ran.tmp-a1B2c3", "catcher.ran"}));
 }
 
 TEST_F(FilesTest, AReplaceLeavesNoTemporaryBehind) {

@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "console/key_codes.h"
+
 namespace console {
 namespace {
 
 Bytes Ext(int scan) { return Bytes{'\0', static_cast<char>(scan)}; }
 const Bytes kEsc = "\x1b";
+const Bytes kUnheld = keys::kUnheldCharacter;
 
 struct Case {
   const char* name;
   std::vector<std::string> chunks;  // arriving one read at a time
   bool idleBetween;                 // the Esc delay passes after each chunk
   std::vector<Bytes> keys;
-  int refused = 0;
 };
 
 // Feeds the chunks; the Esc delay always passes after the last one.
@@ -25,7 +27,6 @@ DecodedKeys DecodeChunks(const Case& c, bool utf8 = true) {
   DecodedKeys all;
   auto take = [&](DecodedKeys d) {
     all.keys.insert(all.keys.end(), d.keys.begin(), d.keys.end());
-    all.refused += d.refused;
   };
   for (std::size_t i = 0; i < c.chunks.size(); ++i) {
     take(decoder.Feed(c.chunks[i]));
@@ -120,13 +121,21 @@ const std::vector<Case>& Cases() {
        {std::string(1, char(130)), std::string(1, char(164)), std::string(1, char(129)),
         std::string(1, char(171))}},
       {"box glyph", {"\xe2\x95\x94"}, false, {std::string(1, char(201))}},
-      {"no code page byte", {"\xe2\x82\xac" "a"}, false, {"a"}, 1},
-      {"emoji", {"\xf0\x9f\x98\x80"}, false, {}, 1},
-      {"arrow glyph is not esc", {"\xe2\x86\x90"}, false, {}, 1},
-      {"stray continuation byte", {"\x80z"}, false, {"z"}, 1},
-      {"overlong form", {"\xc0\xa9"}, false, {}, 2},
-      {"broken character", {"\xc3" "a"}, false, {"a"}, 1},
-      {"character cut short expires", {"\xe2\x95"}, false, {}, 1},
+      // A character without a byte of the code page is one key of its own, however many bytes
+      // it takes, so that the field it is typed into refuses it with one bell.
+      {"no code page byte", {"\xe2\x82\xac" "a"}, false, {kUnheld, "a"}},
+      {"letters the code page lacks", {"ÈÊËØø"}, false, {kUnheld, kUnheld, kUnheld, kUnheld, kUnheld}},
+      {"a name in kanji", {"山田太郎"}, false, {kUnheld, kUnheld, kUnheld, kUnheld}},
+      {"emoji", {"\xf0\x9f\x98\x80"}, false, {kUnheld}},
+      {"emoji between letters", {"a😀b"}, false, {"a", kUnheld, "b"}},
+      {"arrow glyph is not esc", {"\xe2\x86\x90"}, false, {kUnheld}},
+      {"stray continuation byte", {"\x80z"}, false, {kUnheld, "z"}},
+      {"overlong form", {"\xc0\xa9"}, false, {kUnheld}},
+      {"surrogate", {"\xed\xa0\x80" "q"}, false, {kUnheld, "q"}},
+      {"past the last code point", {"\xf4\x90\x80\x80"}, false, {kUnheld}},
+      {"broken character", {"\xc3" "a"}, false, {kUnheld, "a"}},
+      {"character cut short expires", {"\xe2\x95"}, false, {kUnheld}},
+      {"character cut short then esc", {"\xe2\x95", "\x1b"}, true, {kUnheld, kEsc}},
   };
   return cases;
 }
@@ -135,7 +144,6 @@ TEST(KeyDecoder, DecodesTable) {
   for (const Case& c : Cases()) {
     const DecodedKeys got = DecodeChunks(c);
     EXPECT_EQ(got.keys, c.keys) << c.name;
-    EXPECT_EQ(got.refused, c.refused) << c.name;
   }
 }
 
@@ -149,7 +157,6 @@ TEST(KeyDecoder, EveryCaseSurvivesBeingSplitAtEveryByte) {
     for (char b : whole) bytes.push_back(std::string(1, b));
     const DecodedKeys got = DecodeChunks(Case{c.name, bytes, false, {}});
     EXPECT_EQ(got.keys, c.keys) << c.name;
-    EXPECT_EQ(got.refused, c.refused) << c.name;
   }
 }
 
@@ -163,13 +170,12 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
 }
 
 TEST(KeyDecoder, Latin1TerminalsSendSingleBytes) {
-  const Case c{"latin-1", {"\xe9\xf1\xfc\xbd\xa4"}, false,
+  // The currency sign has no byte, nor has a C1 control.
+  const Case c{"latin-1", {"\xe9\xf1\xfc\xbd\xa4\x85"}, false,
                {std::string(1, char(130)), std::string(1, char(164)), std::string(1, char(129)),
-                std::string(1, char(171))},
-               1};
+                std::string(1, char(171)), kUnheld, kUnheld}};
   const DecodedKeys got = DecodeChunks(c, /*utf8=*/false);
   EXPECT_EQ(got.keys, c.keys);
-  EXPECT_EQ(got.refused, 1);  // the currency sign has no byte
 }
 
 }  // namespace

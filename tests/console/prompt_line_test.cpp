@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -110,6 +111,35 @@ TEST_P(RefusedAnswers, RedoFromStartThenAskAgainInThePromptsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedAnswers, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// A character typed at a line prompt, between two letters of a name: one the files' code page
+// holds is echoed and answered as its byte; one it lacks is refused with one bell, shows
+// nothing and leaves the line as it was.
+class TypedCharacters : public PromptLineTest,
+                        public testing::WithParamInterface<testing_support::TypedCharacter> {};
+
+TEST_P(TypedCharacters, AreAnsweredAsTheirByteOrRefusedWithTheBell) {
+  const testing_support::TypedCharacter& c = GetParam();
+  con->MoveCursor(6, 20);
+  backend.Type("A");
+  for (const Bytes& key : testing_support::KeysOfTyping(c.typed)) backend.Type(key);
+  backend.Type("n");
+  EXPECT_THROW(console::PromptLine(*con, " 1 - Pitcher # 1 name: ", PromptKind::Field), console::ScriptExhausted);
+  EXPECT_EQ(RowBytes(6).substr(19, 28), " 1 - Pitcher # 1 name: ? A" + c.kept + "n" + Bytes(c.kept.empty() ? 1 : 0, ' '));
+  EXPECT_EQ(backend.bells, c.kept.empty() ? 1 : 0);
+
+  con->ClearScreen();
+  con->MoveCursor(6, 20);
+  backend.bells = 0;
+  backend.Type("A");
+  for (const Bytes& key : testing_support::KeysOfTyping(c.typed)) backend.Type(key);
+  TypeLines({"n"});
+  EXPECT_EQ(console::PromptLine(*con, " 1 - Pitcher # 1 name: ", PromptKind::Field), "A" + c.kept + "n");
+  EXPECT_EQ(backend.bells, c.kept.empty() ? 1 : 0);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacters, testing::ValuesIn(testing_support::kTypedCharacters));
 
 // Every row marked, so that a scroll or a stray write shows.
 class PromptPlaceTest : public PromptLineTest {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <clocale>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "console/errors.h"
+#include "console/key_codes.h"
 #include "console/screen.h"
 #include "console/terminal_render.h"
 
@@ -161,11 +163,20 @@ TEST_F(TerminalBackendTest, EscAloneArrivesOnceTheDelayHasPassed) {
   EXPECT_EQ(NextKey(), "\x1b");
 }
 
-TEST_F(TerminalBackendTest, ACharacterWithoutACodePageByteRingsTheBell) {
+// A character without a code page byte reaches the program as one key of its own, for the
+// field or prompt it is typed into to refuse with its bell; the backend rings none itself.
+TEST_F(TerminalBackendTest, ACharacterWithoutACodePageByteIsOneKeyOfItsOwn) {
   const std::size_t mark = pty_.Mark();
-  pty_.Type("\xe2\x82\xac");
-  EXPECT_EQ(backend_->ReadKey(200), std::nullopt);
-  EXPECT_TRUE(pty_.Shows("\a", mark));
+  pty_.Type("\xe2\x82\xac\xe5\xb1\xb1x");
+  EXPECT_EQ(NextKey(), keys::kUnheldCharacter);
+  EXPECT_EQ(NextKey(), keys::kUnheldCharacter);
+  EXPECT_EQ(NextKey(), "x");
+  EXPECT_EQ(backend_->ReadKey(0), std::nullopt);
+  // The terminal shows bytes in the order written: after this bell, any the backend rang.
+  backend_->Bell();
+  ASSERT_TRUE(pty_.Shows("\a", mark));
+  const std::string out = pty_.Output().substr(mark);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), 1);
 }
 
 TEST_F(TerminalBackendTest, PresentShowsTheScreen) {

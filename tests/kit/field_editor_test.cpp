@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -101,6 +102,64 @@ INSTANTIATE_TEST_SUITE_P(Keys, EditFieldCases, testing::ValuesIn(kCases),
 // The editor waits for a key that never comes: the screen is as the user sees it mid-edit.
 void EditUntilScriptEnds(kit::Ui& ui, Bytes& text, int maxLength) {
   EXPECT_THROW(kit::EditField(ui, text, maxLength), console::ScriptExhausted);
+}
+
+// A character typed into a field holding the previous player's name: one the files' code page
+// holds replaces the name as any first character does; one it lacks is refused with one bell,
+// as the double quote is, and the field stays exactly as it was, on the screen, in the text and
+// in the cursor's place: the next character typed still replaces the old name.
+class TypedCharacters : public FieldEditorTest,
+                        public testing::WithParamInterface<testing_support::TypedCharacter> {};
+
+TEST_P(TypedCharacters, AreKeptAsTheirByteOrRefusedWithTheBell) {
+  const testing_support::TypedCharacter& c = GetParam();
+  const std::vector<Bytes> keys = testing_support::KeysOfTyping(c.typed);
+  ASSERT_EQ(keys.size(), 1u) << "one key for the whole character";
+  Script(keys);
+  con->MoveCursor(6, 42);
+  Bytes text = "Smith";
+  EditUntilScriptEnds(ui, text, 24);
+  EXPECT_EQ(At(6, 42, 6), c.kept.empty() ? Bytes("Smith ") : c.kept + Bytes(5, ' '));
+  EXPECT_EQ(backend.bells, c.kept.empty() ? 1 : 0);
+  EXPECT_EQ(con->CursorColumn(), c.kept.empty() ? 42 : 43);
+  for (const Bytes& after : {Bytes(), Bytes("X")}) {
+    con->MoveCursor(6, 42);
+    text = "Smith";
+    Script(keys);
+    if (!after.empty()) Script({after});
+    Script({k::kEnter});
+    kit::EditField(ui, text, 24);
+    EXPECT_EQ(text, c.kept.empty() ? (after.empty() ? Bytes("Smith") : after) : c.kept + after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacters, testing::ValuesIn(testing_support::kTypedCharacters));
+
+// A whole name typed or pasted: each character the files lack is one bell, and nothing of it
+// reaches the field.
+TEST_F(FieldEditorTest, ANameTypedKeepsWhatTheFilesHoldAndRingsForTheRest) {
+  const struct {
+    const char* typed;
+    Bytes start, text;
+    int bells;
+  } names[] = {
+      {"José Müller", "Smith", "Jos\x82 M\x81ller", 0},
+      {"Bjørn Ødegård", "Smith", "Bjrn deg\x86rd", 2},
+      {"山田太郎", "Jos\x82 M\x81ller", "Jos\x82 M\x81ller", 4},
+      {"山田 Taro", "Jos\x82 M\x81ller", " Taro", 2},
+  };
+  for (const auto& name : names) {
+    backend.bells = 0;
+    Script(testing_support::KeysOfTyping(name.typed));
+    Script({k::kEnter});
+    con->MoveCursor(6, 42);
+    Bytes text = name.start;
+    kit::EditField(ui, text, 24);
+    EXPECT_EQ(text, name.text) << name.typed;
+    EXPECT_EQ(backend.bells, name.bells) << name.typed;
+    EXPECT_EQ(At(6, 42, 24), name.text + Bytes(24 - name.text.size(), ' ')) << name.typed;
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+  }
 }
 
 TEST_F(FieldEditorTest, WholeWidthReversedWhileEditing) {

@@ -124,6 +124,108 @@ TEST(ImportSheet, ARefusedRowLeavesTheFolderAsItWas) {
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 }
 
+// A character the files' code page has no byte for refuses its row, which is named by its line,
+// its column and the character; those the code page holds are stored as its bytes.
+TEST(ImportSheet, ACharacterTheFilesCannotHoldIsNamedWithItsLineAndColumn) {
+  TempFolder data, csv;
+  stats_testing::WriteTeamSeason(data);
+  csv.Write("catcher.csv",
+            "gameNumber,playerName,gameAtBats\r\n"
+            "3,José Müller,4\r\n"
+            "4,山田太郎,3\r\n"
+            "5,Bjørn Ødegård,2\r\n");
+  csv.Write("names.csv", "pitcherNumber,name\r\n1,Zoë\r\n2,Ann 😀\r\n");
+  const auto before = stats_testing::Snapshot(data);
+  const stats_testing::Outcome players =
+      RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")});
+  EXPECT_EQ(players.status, 1);
+  const std::string file = "dralstat: import: " + csv.File("catcher.csv");
+  EXPECT_EQ(players.err,
+            file + ": line 3: playerName: \"山田太郎\" holds 山 (U+5C71), which has no form in the files' code page\n" +
+            file + ": line 4: playerName: \"Bjørn Ødegård\" holds ø (U+00F8), which has no form in the files' code page\n"
+            "dralstat: import: 2 rows refused; nothing was imported\n");
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+
+  TempFolder empty;
+  const stats_testing::Outcome names = RunDralstat({"-d", empty.path(), "import", "names", csv.File("names.csv")});
+  EXPECT_EQ(names.status, 1);
+  EXPECT_EQ(names.err, "dralstat: import: " + csv.File("names.csv") +
+                           ": line 3: name: \"Ann 😀\" holds 😀 (U+1F600), which has no form in the files' code page\n"
+                           "dralstat: import: 1 row refused; nothing was imported\n");
+  EXPECT_TRUE(empty.Names().empty());
+
+  csv.Write("catcher.csv", "gameNumber,playerName,gameAtBats\r\n3,José Müller,4\r\n");
+  ASSERT_EQ(RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")}).status, 0);
+  EXPECT_EQ(data.Read("Catcher.Ran").substr(2 * 112 + 3, 25), "Jos\x82 M\x81ller" + std::string(14, ' '));
+}
+
+// A player's records go to the file of one position: the position played they store is that
+// file's, whatever the sheet's own column says, as the entry form and an edit write it.
+TEST(ImportSheet, ARecordStoresThePositionOfTheFileItGoesTo) {
+  TempFolder data, csv;
+  stats_testing::WriteTeamSeason(data);
+  csv.Write("sheet.csv", "gameNumber,playerName,positionPlayed,gameAtBats\r\n3,Ann Lee,Pitcher,4\r\n4,Ann Lee,,3\r\n");
+  const stats_testing::Outcome result =
+      RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("sheet.csv")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string catcher = data.Read("Catcher.Ran");
+  ASSERT_EQ(catcher.size(), 4u * 112);
+  EXPECT_EQ(catcher.substr(2 * 112, 40), "3  Ann Lee                  Catcher     ");
+  EXPECT_EQ(catcher.substr(3 * 112, 40), "4  Ann Lee                  Catcher     ");
+
+  // By the position column: a first baseman's row, its position played the catcher's.
+  TempFolder empty;
+  csv.Write("positions.csv", "position,gameNumber,playerName,positionPlayed\r\n3,5,Ann Lee,Catcher\r\n");
+  ASSERT_EQ(RunDralstat({"-d", empty.path(), "import", "players", csv.File("positions.csv")}).status, 0);
+  EXPECT_EQ(empty.Read("FirstBas.Ran").substr(0, 40), "5  Ann Lee                  First Base  ");
+  EXPECT_EQ(RunDralstat({"-d", empty.path(), "check"}).status, 0);
+}
+
+// A spreadsheet kept up through the season and imported again: the rows the files hold already
+// (a game of the same number, date and opponent; a player's or pitcher's game of the same number
+// and name) are passed over and counted, the new ones added after them; --again adds them all.
+TEST(ImportSheet, RowsTheFilesHoldAlreadyArePassedOverUnlessAskedAgain) {
+  TempFolder data, csv;
+  stats_testing::WriteTeamSeason(data);
+  for (const char* kind : {"games", "players", "pitchers"})
+    ASSERT_EQ(RunDralstat({"-d", data.path(), "export", "-o", csv.File(std::string(kind) + ".csv"), kind}).status, 0);
+  const auto before = stats_testing::Snapshot(data);
+  const std::string games = csv.File("games.csv"), players = csv.File("players.csv"), pitchers = csv.File("pitchers.csv");
+
+  stats_testing::Outcome again = RunDralstat({"-d", data.path(), "import", "games", games});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "left DralGame.DAT as it was (3 rows of " + games + " there already)\n");
+  again = RunDralstat({"-d", data.path(), "import", "players", players});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "left Catcher.Ran as it was (2 rows of " + players + " there already)\n"
+                       "left CentrFld.Ran as it was (1 row of " + players + " there already)\n"
+                       "left FirstBas.Ran as it was (1 row of " + players + " there already)\n"
+                       "left LftField.Ran as it was (3 rows of " + players + " there already)\n"
+                       "left Pitcher.Ran as it was (1 row of " + players + " there already)\n"
+                       "left RightFld.Ran as it was (3 rows of " + players + " there already)\n");
+  again = RunDralstat({"-d", data.path(), "import", "pitchers", "--pitcher", "2", pitchers});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "left Pitcher2.Ran as it was (1 row of " + pitchers + " there already)\n");
+  EXPECT_EQ(stats_testing::Snapshot(data), before);
+
+  // The sheet has grown: a game 1 against another team is not the same game.
+  csv.Write("more.csv", "keyName,gameDate,opponentName,atBats\r\n1,04/01/24,Hawks,10\r\n1,04/01/24,Bats,8\r\n");
+  again = RunDralstat({"-d", data.path(), "import", "games", csv.File("more.csv")});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "wrote DralGame.DAT (1 record from " + csv.File("more.csv") +
+                           ", after the 3 it held; 1 row there already passed over)\nwrote DralGame.seq\n");
+  EXPECT_EQ(data.Read("DralGame.DAT").substr(3 * 130, 33), "1    04/01/24Bats                ");
+  stats_testing::Outcome check = RunDralstat({"-d", data.path(), "check"});
+  EXPECT_EQ(check.status, 0) << check.out;
+
+  // Asked again, every row is added.
+  again = RunDralstat({"-d", data.path(), "import", "players", "--again", "--position", "2", players});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "wrote Catcher.Ran (2 records from " + players + ", after the 2 it held)\n");
+  check = RunDralstat({"-d", data.path(), "check"});
+  EXPECT_EQ(check.status, 0) << check.out;
+}
+
 TEST(ImportSheet, AFileAProgramHoldsIsNotTouched) {
   TempFolder data, csv;
   stats_testing::WriteTeamSeason(data);

@@ -22,12 +22,23 @@ TEST(Leftovers, OnlyTheTemporariesOfTheSeasonsFilesGo) {
   const std::vector<std::string> leftovers = {".Catcher.Ran.tmp-a1B2c3", ".Catcher.Ran.before-repair.tmp-Zz9999",
                                               ".DralGame.seq.tmp-000000"};
   const std::vector<std::string> kept = {"Catcher.Ran", "Catcher.Ran.a1B2c3", "Catcher.Ran.before-repair",
-                                         "Catcher.Ran.before-repair.a1B2c3", ".notes.tmp-a1B2c3"};
+                                         "Catcher.Ran.before-repair.a1B2c3", ".notes.tmp-a1B2c3",
+                                         ".catcher.ran.tmp-a1B2c3", ".CATCHER.RAN.tmp-a1B2c3"};
   for (const std::string& name : leftovers) data.Write(name, "half");
   for (const std::string& name : kept) data.Write(name, "kept");
   stats::RemoveLeftoverTemporaries(data.path());
   for (const std::string& name : leftovers) EXPECT_FALSE(data.Exists(name)) << name;
   for (const std::string& name : kept) EXPECT_EQ(data.Read(name), "kept") << name;
+}
+
+// A data file the folder spells in other letters has its temporaries in that spelling.
+TEST(Leftovers, TheTemporariesGoByTheFoldersSpellingOfTheFile) {
+  TempFolder data;
+  data.Write("dralgame.seq", "totals");
+  data.Write(".dralgame.seq.tmp-a1B2c3", "half");
+  data.Write(".DralGame.seq.tmp-a1B2c3", "kept");
+  stats::RemoveLeftoverTemporaries(data.path());
+  EXPECT_EQ(data.Names(), (std::vector<std::string>{".DralGame.seq.tmp-a1B2c3", "dralgame.seq"}));
 }
 
 TEST(Leftovers, AFileAProgramHoldsKeepsItsTemporary) {

@@ -2,6 +2,7 @@
 // Copies a careful user makes beside a program's data files, under names of their own choosing:
 // every start, post and print-all must leave them as they are. Beside them, one leftover of
 // the form the programs give their temporaries, which the next run that holds the file removes.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ inline std::vector<std::string> UserCopiesOf(const std::vector<std::string>& fil
       copies.push_back(file + suffix);
     copies.push_back("." + file + ".tmp-a1B2");  // not six characters
     copies.push_back("." + file);
+    // The temporaries' form, but not the file's name as the folder spells it.
+    std::string lower = file, upper = file;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    copies.push_back("." + lower + ".tmp-ABCDEF");
+    copies.push_back("." + upper + ".tmp-ABCDEF");
   }
   return copies;
 }
