@@ -27,7 +27,7 @@ int BackupCommand(const std::string& folder, const std::string& output, Streams&
       streams.err << "dralstat: not backed up: " << outcome.refusal << '\n';
       return 1;
     }
-    streams.out << "wrote " << outcome.backup << '\n';
+    streams.err << "dralstat: wrote " << outcome.backup << '\n';
     return 0;
   }
   std::string error;
@@ -48,7 +48,7 @@ int BackupCommand(const std::string& folder, const std::string& output, Streams&
     streams.err << "dralstat: not backed up: " << outcome.refusal << '\n';
     return 1;
   }
-  if (!out->IsStandardOutput()) streams.out << "wrote " << output << '\n';
+  if (!out->IsStandardOutput()) streams.err << "dralstat: wrote " << output << '\n';
   return 0;
 }
 
@@ -59,9 +59,9 @@ int RestoreCommand(const std::string& folder, const std::string& archive, Stream
     streams.err << "dralstat: " << archive << " not restored: " << outcome.refusal << '\n';
     return 1;
   }
-  streams.out << "restored " << archive;
-  if (!outcome.backup.empty()) streams.out << "; the files before it are in " << outcome.backup;
-  streams.out << '\n';
+  streams.err << "dralstat: restored " << archive;
+  if (!outcome.backup.empty()) streams.err << "; the files before it are in " << outcome.backup;
+  streams.err << '\n';
   return 0;
 }
 

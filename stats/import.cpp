@@ -719,24 +719,24 @@ void Store(Writes& writes, const std::string& folder, Streams& streams) {
   }
   for (const auto& [name, write] : writes.records) {
     if (unchanged(write)) {
-      streams.out << fmt::format("left {} as it was ({} of {} there already)\n", name, Plural(write.passedOver, "row"),
+      streams.err << fmt::format("dralstat: left {} as it was ({} of {} there already)\n", name, Plural(write.passedOver, "row"),
                                  write.source);
       continue;
     }
     console::ReplaceFileAtomically(writes.folder.Resolve(name), write.held + write.added);
     const std::size_t held = write.Count(write.held);
-    streams.out << fmt::format("wrote {} ({} from {}{}{})\n", name, Plural(write.Count(write.added), "record"), write.source,
+    streams.err << fmt::format("dralstat: wrote {} ({} from {}{}{})\n", name, Plural(write.Count(write.added), "record"), write.source,
                                held == 0 ? "" : fmt::format(", after the {} it held", held),
                                write.passedOver == 0 ? ""
                                                      : fmt::format("; {} there already passed over", Plural(write.passedOver, "row")));
   }
   if (writes.names) {
     console::ReplaceFileAtomically(writes.folder.Resolve(pitcher::kNamesFileName), pitcher::PitcherNamesText(*writes.names));
-    streams.out << "wrote " << pitcher::kNamesFileName << '\n';
+    streams.err << "dralstat: wrote " << pitcher::kNamesFileName << '\n';
   }
   if (writes.totals) {
     console::ReplaceFileAtomically(writes.folder.Resolve(team::kTotalsFileName), team::TotalsFileText(*writes.totals));
-    streams.out << "wrote " << team::kTotalsFileName << '\n';
+    streams.err << "dralstat: wrote " << team::kTotalsFileName << '\n';
   }
   if (!journal.empty()) console::RemoveFileDurably(journalPath);
 }

@@ -25,7 +25,7 @@ TEST(BackupCommand, ABackupRestoredGivesTheSameFilesAndTheOnesBeforeItAreKept) {
   const auto season = SeasonOf(data);
   const Outcome made = RunDralstat({"backup", "-d", data.path()});
   ASSERT_EQ(made.status, 0) << made.err;
-  const std::string archive = made.out.substr(6, made.out.size() - 7);  // "wrote PATH\n"
+  const std::string archive = made.err.substr(16, made.err.size() - 17);  // "dralstat: wrote PATH\n"
   EXPECT_TRUE(archive.starts_with(data.path() + "/backups/backup-")) << archive;
 
   data.Write("DralGame.DAT", "");
@@ -37,7 +37,7 @@ TEST(BackupCommand, ABackupRestoredGivesTheSameFilesAndTheOnesBeforeItAreKept) {
   EXPECT_EQ(SeasonOf(data), season);
 
   // The files as they were before the restore, as another backup, on standard output.
-  const std::string before = restored.out.substr(restored.out.find("are in ") + 7);
+  const std::string before = restored.err.substr(restored.err.find("are in ") + 7);
   const Outcome again = RunDralstat({"restore", before.substr(0, before.size() - 1), "-d", data.path()});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(SeasonOf(data), changed);

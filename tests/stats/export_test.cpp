@@ -193,9 +193,9 @@ TEST(Import, TakesBackWhatExportWroteMarksAndAll) {
 
     const stats_testing::Outcome imported = RunDralstat({"import", "-d", copy.path(), "all", csv.File("season")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_NE(imported.out.find("wrote DralGame.DAT (1 record from " + csv.File("season") + "/games.csv)\n"),
+    EXPECT_NE(imported.err.find("dralstat: wrote DralGame.DAT (1 record from " + csv.File("season") + "/games.csv)\n"),
               std::string::npos)
-        << imported.out;
+        << imported.err;
     EXPECT_EQ(copy.Read("DralPtch.seq"), data.Read("DralPtch.seq"));
     EXPECT_EQ(copy.Read("DralGame.seq"), data.Read("DralGame.seq"));
     const stats_testing::Outcome check = RunDralstat({"--dir", copy.path(), "check"});

@@ -70,7 +70,7 @@ TEST(ImportSheet, RowsAreAddedAfterTheRecordsThereWithTheirRunningTotals) {
   const stats_testing::Outcome result =
       RunDralstat({"-d", data.path(), "import", "players", "--position", "2", csv.File("catcher.csv")});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "wrote Catcher.Ran (4 records from " + csv.File("catcher.csv") + ", after the 2 it held)\n");
+  EXPECT_EQ(result.err, "dralstat: wrote Catcher.Ran (4 records from " + csv.File("catcher.csv") + ", after the 2 it held)\n");
   const std::string catcher = data.Read("Catcher.Ran");
   ASSERT_EQ(catcher.size(), 6u * 112);
   // At-bats 10 + 4 + 3, hits 3 + 2, home runs 1 + 1; the position's record name filled in.
@@ -194,26 +194,26 @@ TEST(ImportSheet, RowsTheFilesHoldAlreadyArePassedOverUnlessAskedAgain) {
 
   stats_testing::Outcome again = RunDralstat({"-d", data.path(), "import", "games", games});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, "left DralGame.DAT as it was (3 rows of " + games + " there already)\n");
+  EXPECT_EQ(again.err, "dralstat: left DralGame.DAT as it was (3 rows of " + games + " there already)\n");
   again = RunDralstat({"-d", data.path(), "import", "players", players});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, "left Catcher.Ran as it was (2 rows of " + players + " there already)\n"
-                       "left CentrFld.Ran as it was (1 row of " + players + " there already)\n"
-                       "left FirstBas.Ran as it was (1 row of " + players + " there already)\n"
-                       "left LftField.Ran as it was (3 rows of " + players + " there already)\n"
-                       "left Pitcher.Ran as it was (1 row of " + players + " there already)\n"
-                       "left RightFld.Ran as it was (3 rows of " + players + " there already)\n");
+  EXPECT_EQ(again.err, "dralstat: left Catcher.Ran as it was (2 rows of " + players + " there already)\n"
+                       "dralstat: left CentrFld.Ran as it was (1 row of " + players + " there already)\n"
+                       "dralstat: left FirstBas.Ran as it was (1 row of " + players + " there already)\n"
+                       "dralstat: left LftField.Ran as it was (3 rows of " + players + " there already)\n"
+                       "dralstat: left Pitcher.Ran as it was (1 row of " + players + " there already)\n"
+                       "dralstat: left RightFld.Ran as it was (3 rows of " + players + " there already)\n");
   again = RunDralstat({"-d", data.path(), "import", "pitchers", "--pitcher", "2", pitchers});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, "left Pitcher2.Ran as it was (1 row of " + pitchers + " there already)\n");
+  EXPECT_EQ(again.err, "dralstat: left Pitcher2.Ran as it was (1 row of " + pitchers + " there already)\n");
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 
   // The sheet has grown: a game 1 against another team is not the same game.
   csv.Write("more.csv", "keyName,gameDate,opponentName,atBats\r\n1,04/01/24,Hawks,10\r\n1,04/01/24,Bats,8\r\n");
   again = RunDralstat({"-d", data.path(), "import", "games", csv.File("more.csv")});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, "wrote DralGame.DAT (1 record from " + csv.File("more.csv") +
-                           ", after the 3 it held; 1 row there already passed over)\nwrote DralGame.seq\n");
+  EXPECT_EQ(again.err, "dralstat: wrote DralGame.DAT (1 record from " + csv.File("more.csv") +
+                           ", after the 3 it held; 1 row there already passed over)\ndralstat: wrote DralGame.seq\n");
   EXPECT_EQ(data.Read("DralGame.DAT").substr(3 * 130, 33), "1    04/01/24Bats                ");
   stats_testing::Outcome check = RunDralstat({"-d", data.path(), "check"});
   EXPECT_EQ(check.status, 0) << check.out;
@@ -221,7 +221,7 @@ TEST(ImportSheet, RowsTheFilesHoldAlreadyArePassedOverUnlessAskedAgain) {
   // Asked again, every row is added.
   again = RunDralstat({"-d", data.path(), "import", "players", "--again", "--position", "2", players});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, "wrote Catcher.Ran (2 records from " + players + ", after the 2 it held)\n");
+  EXPECT_EQ(again.err, "dralstat: wrote Catcher.Ran (2 records from " + players + ", after the 2 it held)\n");
   check = RunDralstat({"-d", data.path(), "check"});
   EXPECT_EQ(check.status, 0) << check.out;
 }
