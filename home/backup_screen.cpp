@@ -1,6 +1,8 @@
-// Main-menu choice 8: the backups of the season listed newest first, a new one made on B, the
-// one chosen restored after Y.
+// Main-menu choice 8: where the season and its backups are, the backups listed newest first, a
+// new one made on B, the one chosen restored after Y or deleted after D and Y.
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "console/key_codes.h"
 #include "home/notices.h"
@@ -15,7 +17,20 @@ namespace {
 
 namespace keys = console::keys;
 
-constexpr int kListTop = 6, kListRows = 12;
+constexpr int kListTop = 7, kListRows = 11;
+
+// A path as it fits a row of the work area: its end, where the names that tell folders apart are.
+std::string Fitting(const std::string& path, std::size_t width = 60) {
+  return path.size() <= width ? path : "..." + path.substr(path.size() - (width - 3));
+}
+
+std::string FullPath(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(folder, ec).lexically_normal();
+  std::string text = ec ? folder : full.string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
 
 std::string WhenText(const std::optional<console::LocalTime>& t) {
   if (!t) return "";
@@ -33,37 +48,34 @@ void DrawList(HomeState& state, const std::vector<stats::BackupEntry>& backups, 
   console::Console& con = state.con();
   kit::ClearWorkArea(con);
   kit::ShowTitle(con, "B A C K U P   A N D   R E S T O R E");
+  const std::string folder = FullPath(state.Folder());
+  kit::CenterText(con, 4, "The season: " + Fitting(folder));
+  kit::CenterText(con, 5, "Its backups: " + Fitting(folder + "/" + stats::kBackupFolder + "/"));
   if (backups.empty()) {
     kit::CenterText(con, 10, "There are no backups yet");
   } else {
-    kit::CenterText(con, 4, fmt::format("{} backup{} in {}/, the newest first", backups.size(),
-                                        backups.size() == 1 ? "" : "s", stats::kBackupFolder));
+    kit::CenterText(con, 6, fmt::format("{} backup{}, the newest first", backups.size(), backups.size() == 1 ? "" : "s"));
     DrawScrollView(con, view);
   }
   kit::CenterText(con, 21, backups.empty() ? "<B> Back up the season now"
-                                           : "<B> Back up the season now     <Enter> Restore the one chosen");
+                                           : "<B> Back up now   <Enter> Restore the one chosen   <D> Delete it");
   if (backups.size() > 1) kit::CenterText(con, 22, "<Up> <Down> <PgUp> <PgDn> <Home> <End> choose a backup");
   kit::CenterText(con, 23, "Press <Esc> to return to the Main Menu");
 }
 
-void BackUpNow(HomeState& state) {
+// The message to show over the list made anew, or "" when a refusal has been shown.
+std::string BackUpNow(HomeState& state) {
   ShowWorking(state.ui, "Backing up the season...");
   const stats::SeasonOutcome outcome = stats::BackUpSeason(state.Folder(), state.con().Now());
   if (!outcome.Done()) {
     ShowRefusal(state.ui, "The season was not backed up:", outcome.refusal);
-    return;
+    return "";
   }
-  kit::MessageAndWait(state.ui, "Backed up into " + outcome.backup.substr(outcome.backup.rfind('/') + 1));
+  return "Backed up into " + outcome.backup.substr(outcome.backup.rfind('/') + 1);
 }
 
-// Y restores, N or Esc leaves the files as they are; any other key is not an answer.
-bool Confirmed(HomeState& state, const stats::BackupEntry& b) {
-  console::Console& con = state.con();
-  kit::ClearRows(con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
-  const std::string when = b.made ? " of " + WhenText(b.made) : " " + b.name;
-  kit::CenterText(con, 21, "Restore the backup" + when + " (" + GamesText(b.summary.games) + ")?");
-  kit::CenterText(con, 22, "The files as they are now are backed up first.");
-  kit::CenterText(con, 23, "Press Y to restore it, N or <Esc> to leave the files as they are");
+// Y answers yes; N or Esc no; any other key is not an answer.
+bool AnsweredYes(HomeState& state) {
   for (;;) {
     kit::WaitKeyWithClock(state.ui);
     if (state.ui.LastKey == "Y") return true;
@@ -71,22 +83,57 @@ bool Confirmed(HomeState& state, const stats::BackupEntry& b) {
   }
 }
 
-void RestoreChosen(HomeState& state, const stats::BackupEntry& b) {
+std::string DeleteChosen(HomeState& state, const stats::BackupEntry& b) {
+  console::Console& con = state.con();
+  kit::ClearRows(con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
+  kit::CenterText(con, 21, "Delete " + b.name + "?");
+  kit::CenterText(con, 22, "A deleted backup cannot be restored.");
+  kit::CenterText(con, 23, "Press Y to delete it, N or <Esc> to keep it");
+  if (!AnsweredYes(state)) return "";
+  const std::string refusal = stats::DeleteBackup(state.Folder(), b.name);
+  if (!refusal.empty()) {
+    ShowRefusal(state.ui, b.name + " was not deleted:", refusal, "Nothing was deleted");
+    return "";
+  }
+  return "Deleted " + b.name;
+}
+
+// Y restores, N or Esc leaves the files as they are. A backup made of another folder says so
+// first, with that folder and its date.
+bool Confirmed(HomeState& state, const stats::BackupEntry& b) {
+  console::Console& con = state.con();
+  const std::string when = b.made ? " of " + WhenText(b.made) : " " + b.name;
+  if (const std::string elsewhere = stats::MadeElsewhere(state.Folder(), b); !elsewhere.empty()) {
+    kit::ClearWorkArea(con);
+    kit::CenterText(con, 8, "This backup was made of another folder:");
+    int row = 10;
+    for (const std::string& line : Wrapped(elsewhere, 76))
+      if (row <= 14) kit::CenterText(con, row++, line);
+    kit::CenterText(con, row + 1, b.made ? "on " + WhenText(b.made) + "." : "(" + b.name + ")");
+    kit::CenterText(con, row + 3, "Restoring it puts that folder's season in place of this one's:");
+    kit::CenterText(con, row + 4, Fitting(FullPath(state.Folder()), 76));
+  }
+  kit::ClearRows(con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
+  kit::CenterText(con, 21, "Restore the backup" + when + " (" + GamesText(b.summary.games) + ")?");
+  kit::CenterText(con, 22, "The files as they are now are backed up first.");
+  kit::CenterText(con, 23, "Press Y to restore it, N or <Esc> to leave the files as they are");
+  return AnsweredYes(state);
+}
+
+std::string RestoreChosen(HomeState& state, const stats::BackupEntry& b) {
   if (!b.summary.problem.empty()) {
     ShowRefusal(state.ui, b.name + " cannot be restored:", b.summary.problem);
-    return;
+    return "";
   }
-  if (!Confirmed(state, b)) return;
+  if (!Confirmed(state, b)) return "";
   ShowWorking(state.ui, "Restoring the season...");
   const stats::SeasonOutcome outcome = stats::RestoreSeason(state.Folder(), b.path, state.con().Now());
   if (!outcome.Done()) {
     ShowRefusal(state.ui, b.name + " was not restored:", outcome.refusal);
-    return;
+    return "";
   }
-  kit::MessageAndWait(state.ui, outcome.backup.empty()
-                                    ? "Restored"
-                                    : "Restored; old files in " +
-                                          outcome.backup.substr(outcome.backup.rfind('/') + 1));
+  return outcome.backup.empty() ? "Restored"
+                                : "Restored; old files in " + outcome.backup.substr(outcome.backup.rfind('/') + 1);
 }
 
 }  // namespace
@@ -96,6 +143,8 @@ void BackupOrRestore(HomeState& state) {
   view.top = kListTop;
   view.rows = kListRows;
   view.choosing = true;
+  // What the last action did, told over the list as it is after it.
+  std::string done;
   for (;;) {
     const std::vector<stats::BackupEntry> backups = stats::ListBackups(state.Folder());
     view.lines.clear();
@@ -103,6 +152,11 @@ void BackupOrRestore(HomeState& state) {
     view.chosen = std::clamp(view.chosen, 0, std::max(0, static_cast<int>(backups.size()) - 1));
     ScrollTo(view, view.first);
     DrawList(state, backups, view);
+    if (!done.empty()) {
+      kit::MessageAndWait(state.ui, done);
+      done.clear();
+      DrawList(state, backups, view);
+    }
     for (;;) {
       kit::WaitKeyWithClock(state.ui);
       const console::Bytes& key = state.ui.LastKey;
@@ -112,16 +166,20 @@ void BackupOrRestore(HomeState& state) {
         continue;
       }
       if (key == "B") {
-        BackUpNow(state);
+        done = BackUpNow(state);
         view.chosen = 0;
         view.first = 0;
         break;
       }
       if (key == keys::kEnter && !backups.empty()) {
-        RestoreChosen(state, backups[static_cast<std::size_t>(view.chosen)]);
+        done = RestoreChosen(state, backups[static_cast<std::size_t>(view.chosen)]);
         break;
       }
-      kit::MessageAndWait(state.ui, backups.empty() ? "Press <B> or <Esc>" : "Press <B>, <Enter>, the arrows or <Esc>");
+      if (key == "D" && !backups.empty()) {
+        done = DeleteChosen(state, backups[static_cast<std::size_t>(view.chosen)]);
+        break;
+      }
+      kit::MessageAndWait(state.ui, backups.empty() ? "Press <B> or <Esc>" : "Press <B>, <Enter>, <D>, the arrows or <Esc>");
       DrawList(state, backups, view);
     }
   }

@@ -60,6 +60,8 @@ int RestoreCommand(const std::string& folder, const std::string& archive, Stream
     return 1;
   }
   streams.err << "dralstat: restored " << archive;
+  if (const std::string elsewhere = MadeElsewhere(folder, SummaryOf(archive)); !elsewhere.empty())
+    streams.err << ", a backup of the folder " << elsewhere;
   if (!outcome.backup.empty()) streams.err << "; the files before it are in " << outcome.backup;
   streams.err << '\n';
   return 0;

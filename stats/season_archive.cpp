@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -52,30 +53,45 @@ struct ListedFile {
   int64_t size;
 };
 
-std::string ListText(const std::vector<ListedFile>& files) {
+// The line naming the folder a backup was made of, after the first ("FOLDER /home/ann/dral-data").
+constexpr std::string_view kFolderLine = "FOLDER ";
+
+struct List {
+  std::string folder;  // empty when the list does not say (a backup of an earlier version)
+  std::vector<ListedFile> files;
+};
+
+std::string ListText(const std::vector<ListedFile>& files, const std::string& folder) {
   std::string text(kListMagic);
+  // A folder name that would break the line is left out rather than written wrong.
+  if (!folder.empty() && folder.find_first_of("\r\n") == std::string::npos) text += std::string(kFolderLine) + folder + "\r\n";
   for (const ListedFile& f : files) text += f.name + "," + std::to_string(f.size) + "\r\n";
   return text + std::string(kListEnd);
 }
 
-std::optional<std::vector<ListedFile>> ParseList(std::string_view text) {
+std::optional<List> ParseList(std::string_view text) {
   if (text.substr(0, kListMagic.size()) != kListMagic) return std::nullopt;
-  std::vector<ListedFile> files;
+  List list;
   std::size_t at = kListMagic.size();
   while (text.substr(at) != kListEnd) {
     const std::size_t end = text.find("\r\n", at);
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view line = text.substr(at, end - at);
+    const bool first = at == kListMagic.size();
     at = end + 2;
+    if (first && line.starts_with(kFolderLine)) {
+      list.folder = line.substr(kFolderLine.size());
+      continue;
+    }
     const std::size_t comma = line.rfind(',');
     if (comma == std::string_view::npos) return std::nullopt;
     int64_t size = -1;
     const std::string_view digits = line.substr(comma + 1);
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
     if (error != std::errc() || stop != digits.data() + digits.size() || size < 0) return std::nullopt;
-    files.push_back({std::string(line.substr(0, comma)), size});
+    list.files.push_back({std::string(line.substr(0, comma)), size});
   }
-  return files;
+  return list;
 }
 
 // A data file open for the archive.
@@ -211,7 +227,7 @@ std::string NotZip(const ArchiveFile& file) {
 constexpr const char* kNoList = "it is not a backup of a season (it has no dral-backup.txt)";
 
 // Opens the archive and reads its list: the reason it cannot be used, or "".
-std::string ReadList(Reader& reader, std::vector<ListedFile>& files) {
+std::string ReadList(Reader& reader, std::vector<ListedFile>& files, std::string* folder = nullptr) {
   if (!reader.Opened()) return reader.Error();
   struct archive_entry* entry = nullptr;
   const int first = reader.Next(entry);
@@ -226,8 +242,10 @@ std::string ReadList(Reader& reader, std::vector<ListedFile>& files) {
       }))
     return text.size() > kLongestList ? "its dral-backup.txt is not a list of season files"
                                       : "it is damaged: " + reader.Error();
-  const std::optional<std::vector<ListedFile>> list = ParseList(text);
-  if (!list) return "its dral-backup.txt is not a list of season files";
+  const std::optional<List> parsed = ParseList(text);
+  if (!parsed) return "its dral-backup.txt is not a list of season files";
+  const std::vector<ListedFile>* list = &parsed->files;
+  if (folder != nullptr) *folder = parsed->folder;
   for (const ListedFile& f : *list) {
     if (SeasonName(f.name) != f.name) return "it holds " + f.name + ", which is no file of a season";
     if (std::count_if(list->begin(), list->end(), [&](const ListedFile& g) { return g.name == f.name; }) > 1)
@@ -282,7 +300,9 @@ ArchiveFailure WriteSeasonArchive(const std::string& folder, const std::function
     listed.push_back({s->name, static_cast<int64_t>(s->st.st_size)});
     if (s->st.st_mtim.tv_sec > listStat.st_mtim.tv_sec) listStat.st_mtim = s->st.st_mtim;
   }
-  const std::string list = ListText(listed);
+  char* real = realpath(folder.c_str(), nullptr);
+  const std::string list = ListText(listed, real != nullptr ? real : "");
+  free(real);
   listStat.st_size = static_cast<off_t>(list.size());
   if (!AddEntry(a.get(), kArchiveList, listStat) || !WriteData(a.get(), list)) return Failed(a.get(), client);
 
@@ -311,7 +331,7 @@ ArchiveSummary SummaryOf(const std::string& path) {
   if (!summary.problem.empty()) return summary;
   Reader reader(file);
   std::vector<ListedFile> files;
-  summary.problem = ReadList(reader, files);
+  summary.problem = ReadList(reader, files, &summary.folder);
   for (const ListedFile& f : files) {
     summary.names.push_back(f.name);
     if (f.name == team::kGameFileName) summary.games = static_cast<int>(f.size / team::kGameRecordLength);

@@ -2,7 +2,8 @@
 // A season's files as one ZIP archive: first a small list of what it holds, "dral-backup.txt",
 // then every data file of the folder under the name the programs give it, compressed, with its
 // modification time. The list:
-//   "DRAL SEASON BACKUP 1" CR LF, then per file "<name>,<bytes>" CR LF, then "END" CR LF.
+//   "DRAL SEASON BACKUP 1" CR LF, "FOLDER <the data folder's full path>" CR LF (left out by earlier
+//   versions), then per file "<name>,<bytes>" CR LF, then "END" CR LF.
 // An archive whose list is missing, names a file that is no season file or gives one more bytes
 // than such a file can hold, or disagrees with what follows is not a backup of a season; one
 // that cannot be read whole is damaged. Only a regular file is read as an archive.
@@ -39,6 +40,7 @@ ArchiveFailure WriteSeasonArchive(const std::string& folder, const std::function
 struct ArchiveSummary {
   std::string problem;  // why it is no backup of a season; empty when it is one
   int games = 0;        // the game records it holds
+  std::string folder;   // the full path of the folder it was made of; empty when it does not say
   std::vector<std::string> names;
 };
 ArchiveSummary SummaryOf(const std::string& path);

@@ -223,6 +223,33 @@ std::optional<console::LocalTime> BackupTime(const std::string& name) {
   return t;
 }
 
+std::string MadeElsewhere(const std::string& folder, const ArchiveSummary& summary) {
+  if (summary.folder.empty()) return "";
+  char* real = realpath(folder.c_str(), nullptr);
+  const std::string here = real != nullptr ? real : folder;
+  free(real);
+  return summary.folder == here ? "" : summary.folder;
+}
+
+std::string MadeElsewhere(const std::string& folder, const BackupEntry& backup) {
+  return MadeElsewhere(folder, backup.summary);
+}
+
+std::string DeleteBackup(const std::string& folder, const std::string& name) {
+  if (!BackupTime(name) || name.find('/') != std::string::npos)
+    return name + " is not a backup this system made; it is left as it is";
+  const std::string path = BackupFolder(folder) + "/" + name;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return name + ": " + std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) return name + " is not a regular file; it is left as it is";
+  try {
+    console::RemoveFileDurably(path);
+  } catch (const console::BasicError& e) {
+    return name + " was not deleted: " + console::ErrorText(e.number);
+  }
+  return "";
+}
+
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
   std::vector<BackupEntry> backups;
   const std::string path = BackupFolder(folder);

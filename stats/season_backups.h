@@ -36,6 +36,15 @@ struct BackupEntry {
 // The backups of the folder, newest first.
 std::vector<BackupEntry> ListBackups(const std::string& folder);
 
+// The full path of the folder the backup was made of when that is another folder than this
+// one; empty when it is this one, or the backup does not say.
+std::string MadeElsewhere(const std::string& folder, const BackupEntry& backup);
+std::string MadeElsewhere(const std::string& folder, const ArchiveSummary& summary);
+
+// Removes a backup of the folder's backups folder, by its name, when it is one this system made
+// (backup-YYYY-MM-DD-HHMMSS[-N].zip); the reason it was not removed, or "".
+std::string DeleteBackup(const std::string& folder, const std::string& name);
+
 // True when the folder holds any file a backup would hold.
 bool HasSeasonFiles(const std::string& folder);
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <ranges>
 
 #include "console/file_lock.h"
 #include "home_fixture.h"
@@ -27,9 +28,15 @@ TEST_F(HomeTest, ABackupRestoredGivesTheFilesBackByteForByte) {
   Keys({keys::kEnter, "Y", "x", keys::kEsc});
   EXPECT_FALSE(Run());
   EXPECT_EQ(ShownRow(2, 10), CentredRow("There are no backups yet"));
+  // Where the season and its backups are, in full.
+  EXPECT_EQ(ShownRow(2, 4), CentredRow("The season: " + data.path()));
+  EXPECT_EQ(ShownRow(2, 5), CentredRow("Its backups: " + data.path() + "/backups/"));
+  // The message of the backup stands over the list as it is after it.
   EXPECT_EQ(ShownRow(3, 22), MessageRow(Bytes("Backed up into ") + kFirstBackup));
-  EXPECT_EQ(ShownRow(4, 4), CentredRow("1 backup in backups/, the newest first"));
-  EXPECT_EQ(ShownRow(4, 6), ScreenRow({{2, " 12-24-2026 18:05:12      3 games   backup-2026-12-24-180512.zip"}}));
+  EXPECT_EQ(ShownRow(3, 7), ScreenRow({{2, " 12-24-2026 18:05:12      3 games   backup-2026-12-24-180512.zip"}}));
+  EXPECT_EQ(ShownRow(3, 10), ScreenRow({}));
+  EXPECT_EQ(ShownRow(4, 6), CentredRow("1 backup, the newest first"));
+  EXPECT_EQ(ShownRow(4, 7), ScreenRow({{2, " 12-24-2026 18:05:12      3 games   backup-2026-12-24-180512.zip"}}));
   EXPECT_EQ(ShownRow(5, 21), CentredLine("Restore the backup of 12-24-2026 18:05:12 (3 games)?"));
   EXPECT_EQ(SeasonFiles(), season);
   // The files as they were before the restore are the newest backup.
@@ -40,6 +47,45 @@ TEST_F(HomeTest, ABackupRestoredGivesTheFilesBackByteForByte) {
   EXPECT_EQ(backups[0].summary.names,
             (std::vector<std::string>{"DralGame.DAT", "DralGame.seq", "DralPtch.seq", "Catcher.Ran", "Pitcher1.Ran"}));
   EXPECT_EQ(ShownRow(6, 22), MessageRow("Restored; old files in " + backups[0].name));
+}
+
+// D and Y delete the backup chosen (only one of the form this system makes); N keeps it.
+TEST_F(HomeTest, ABackupIsDeletedAfterDAndY) {
+  WriteWholeSeason();
+  std::filesystem::create_directory(data.File("backups"));
+  data.Write("backups/backup-2026-12-01-090000.zip", "old");
+  data.Write("backups/mine.zip", "the user's");
+  Keys({"8", "D", "N", "D", "Y", "x", keys::kDown, "D", "Y", "x", keys::kEsc});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(3, 21), CentredLine("Delete backup-2026-12-01-090000.zip?"));
+  EXPECT_EQ(ShownRow(3, 23), CentredLine("Press Y to delete it, N or <Esc> to keep it"));
+  EXPECT_EQ(ShownRow(6, 22), MessageRow("Deleted backup-2026-12-01-090000.zip"));
+  EXPECT_EQ(ShownRow(6, 6), CentredRow("1 backup, the newest first"));
+  EXPECT_FALSE(data.Exists("backups/backup-2026-12-01-090000.zip"));
+  // A file of the user's in the folder is not one to delete.
+  EXPECT_NE(FirstShown("mine.zip was not deleted:"), -1);
+  EXPECT_NE(FirstShown("is not a backup this system made; it is left as it is"), -1);
+  EXPECT_EQ(data.Read("backups/mine.zip"), "the user's");
+}
+
+// A backup made of another folder says so, with that folder and its date, before Y.
+TEST_F(HomeTest, ABackupOfAnotherFolderSaysSoBeforeItIsRestored) {
+  testing_support::TempFolder other;
+  WriteWholeSeason();
+  for (const std::string& name : testing_support::FolderFiles(data) | std::views::keys)
+    if (name != "backups") other.Write(name, data.Read(name));
+  const stats::SeasonOutcome made = stats::BackUpSeason(other.path(), {2026, 12, 1, 9, 0, 0, 0});
+  ASSERT_TRUE(made.Done()) << made.refusal;
+  std::filesystem::create_directory(data.File("backups"));
+  std::filesystem::copy_file(made.backup, data.File("backups/backup-2026-12-01-090000.zip"));
+  const auto season = SeasonFiles();
+  Keys({"8", keys::kEnter, "N", keys::kEsc});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(3, 8), CentredRow("This backup was made of another folder:"));
+  EXPECT_EQ(ShownRow(3, 10), CentredRow(other.path()));
+  EXPECT_EQ(ShownRow(3, 12), CentredRow("on 12-01-2026 09:00:00."));
+  EXPECT_EQ(ShownRow(3, 21), CentredLine("Restore the backup of 12-01-2026 09:00:00 (3 games)?"));
+  EXPECT_EQ(SeasonFiles(), season);
 }
 
 // The ways a backup or a restore is refused: the reason shown, nothing changed, no archive or
