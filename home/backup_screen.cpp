@@ -2,8 +2,6 @@
 // new one made on B, the one chosen restored after Y or deleted after D and Y.
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "console/key_codes.h"
 #include "home/notices.h"
 #include "home/screens.h"
@@ -18,19 +16,6 @@ namespace {
 namespace keys = console::keys;
 
 constexpr int kListTop = 7, kListRows = 11;
-
-// A path as it fits a row of the work area: its end, where the names that tell folders apart are.
-std::string Fitting(const std::string& path, std::size_t width = 60) {
-  return path.size() <= width ? path : "..." + path.substr(path.size() - (width - 3));
-}
-
-std::string FullPath(const std::string& folder) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(folder, ec).lexically_normal();
-  std::string text = ec ? folder : full.string();
-  if (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
 
 std::string WhenText(const std::optional<console::LocalTime>& t) {
   if (!t) return "";
@@ -48,7 +33,7 @@ void DrawList(HomeState& state, const std::vector<stats::BackupEntry>& backups, 
   console::Console& con = state.con();
   kit::ClearWorkArea(con);
   kit::ShowTitle(con, "B A C K U P   A N D   R E S T O R E");
-  const std::string folder = FullPath(state.Folder());
+  const std::string folder = FolderPath(state.Folder());
   kit::CenterText(con, 4, "The season: " + Fitting(folder));
   kit::CenterText(con, 5, "Its backups: " + Fitting(folder + "/" + stats::kBackupFolder + "/"));
   if (backups.empty()) {
@@ -111,7 +96,7 @@ bool Confirmed(HomeState& state, const stats::BackupEntry& b) {
       if (row <= 14) kit::CenterText(con, row++, line);
     kit::CenterText(con, row + 1, b.made ? "on " + WhenText(b.made) + "." : "(" + b.name + ")");
     kit::CenterText(con, row + 3, "Restoring it puts that folder's season in place of this one's:");
-    kit::CenterText(con, row + 4, Fitting(FullPath(state.Folder()), 76));
+    kit::CenterText(con, row + 4, Fitting(FolderPath(state.Folder()), 76));
   }
   kit::ClearRows(con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
   kit::CenterText(con, 21, "Restore the backup" + when + " (" + GamesText(b.summary.games) + ")?");

@@ -5,7 +5,9 @@
 #include "home/notices.h"
 #include "home/screens.h"
 #include "kit/screen_helpers.h"
+#include "stats/season_archive.h"
 #include "stats/season_backups.h"
+#include "stats/season_size.h"
 
 namespace home {
 
@@ -13,14 +15,16 @@ namespace {
 
 constexpr int kAnswerRow = 14, kAnswerColumn = 61;
 
-void DrawExplanation(console::Console& con) {
+void DrawExplanation(console::Console& con, const std::string& folder) {
   kit::ClearWorkArea(con);
   kit::ShowTitle(con, "S T A R T   A   N E W   S E A S O N");
+  kit::CenterText(con, 5, "This season holds " + stats::SizeText(stats::SizeOf(folder)) + ".");
   kit::CenterText(con, 6, "A new season begins with empty files:");
   kit::WriteAt(con, 8, 9, "- the season as it is now is backed up into backups/ first;");
   kit::WriteAt(con, 9, 9, "- the games and the team totals start again from nothing;");
   kit::WriteAt(con, 10, 9, "- every player's and pitcher's games are emptied;");
   kit::WriteAt(con, 11, 9, "- the pitchers' names are kept.");
+  kit::CenterText(con, 12, "The backup goes into " + Fitting(FolderPath(folder) + "/" + stats::kBackupFolder + "/", 56));
   kit::WriteAt(con, kAnswerRow, 9, "Type NEW and press <Enter> to start the new season:");
   kit::CenterText(con, 23, "Press <Esc> to return to the Main Menu with nothing changed");
 }
@@ -52,7 +56,7 @@ std::optional<console::Bytes> TypedWord(kit::Ui& ui) {
 
 void StartNewSeason(HomeState& state) {
   console::Console& con = state.con();
-  DrawExplanation(con);
+  DrawExplanation(con, state.Folder());
   const std::optional<console::Bytes> typed = TypedWord(state.ui);
   if (!typed) return;
   if (*typed != "NEW") {

@@ -1,5 +1,7 @@
 #include "home/notices.h"
 
+#include <filesystem>
+
 #include "kit/screen_helpers.h"
 
 namespace home {
@@ -8,6 +10,18 @@ void ShowWorking(kit::Ui& ui, std::string_view text) {
   kit::ClearRows(ui.con, kit::kMessageTop, kit::kMessageBottom, 1, 80);
   kit::CenterText(ui.con, 22, text);
   ui.con.Flush();
+}
+
+std::string FolderPath(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(folder, ec).lexically_normal();
+  std::string text = ec ? folder : full.string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+std::string Fitting(const std::string& path, std::size_t width) {
+  return path.size() <= width ? path : "..." + path.substr(path.size() - (width - 3));
 }
 
 std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {

@@ -12,6 +12,11 @@ namespace home {
 // that follows reads no key until it is done).
 void ShowWorking(kit::Ui& ui, std::string_view text);
 
+// The folder's full path, as the user would type it.
+std::string FolderPath(const std::string& folder);
+// A path as it fits in width: its end, where the names that tell folders apart are.
+std::string Fitting(const std::string& path, std::size_t width = 60);
+
 // The words of a text in lines of at most width characters.
 std::vector<std::string> Wrapped(std::string_view text, std::size_t width);
 

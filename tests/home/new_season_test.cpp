@@ -17,6 +17,9 @@ TEST_F(HomeTest, ANewSeasonAfterNewBacksUpAndLeavesTheFilesAsTheProgramsMakeThem
   Keys({keys::kEnter, "x"});
   EXPECT_FALSE(Run());
   EXPECT_EQ(ShownRow(1 + 1, 14), ScreenRow({{9, "Type NEW and press <Enter> to start the new season:"}}));
+  // What will be emptied, and where the backup goes.
+  EXPECT_EQ(ShownRow(2, 5), CentredRow("This season holds 3 games, 1-1-1, 2 player lines, 1 pitcher line."));
+  EXPECT_EQ(ShownRow(2, 12), CentredRow("The backup goes into " + data.path() + "/backups/"));
   const std::map<std::string, std::string> after = {
       {"DralGame.DAT", ""},
       {"DralGame.seq", testing_support::Repeat(team_test::kZeroTotalsLine, 18)},
