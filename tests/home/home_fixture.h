@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "home/home_state.h"
+#include "pitcher/pitcher_record.h"
+#include "player/game_totals.h"
+#include "player/player_record.h"
 #include "support/folder_files.h"
 #include "support/program_fixture.h"
 #include "team/team_fixture.h"
@@ -76,12 +80,31 @@ class HomeTest : public testing_support::ProgramTest {
     data.Write("DralGame.DAT", team_test::GameFile(records));
   }
   // A season of every kind of file: the small season's games and zero totals, a short stop's
-  // and a pitcher's records, the pitchers' names.
+  // two games and a pitcher's one, as the programs write them, the pitchers' names.
   void WriteWholeSeason() {
     WriteGames(kSmallSeason);
     data.Write("DralGame.seq", testing_support::Repeat(team_test::kZeroTotalsLine, 18));
-    data.Write("ShrtStop.Ran", Bytes(112, 'S') + Bytes(112, 's'));
-    data.Write("Pitcher1.Ran", Bytes(60, 'P'));
+    Bytes shortStop;
+    player::PlayerRecord game;
+    game.bytes.assign(game.bytes.size(), ' ');
+    for (const auto& [number, atBats, hits] : {std::tuple{"1", "4", "2"}, std::tuple{"2", "3", "1"}}) {
+      game.Set(player::GameNumber, number);
+      game.Set(player::PlayerName, "Sue Stone");
+      game.Set(player::PositionPlayed, "ShortStop");
+      game.Set(player::GameAtBats, atBats);
+      game.Set(player::HitsInGame, hits);
+      EXPECT_TRUE(player::UpdateTotals(game));
+      shortStop += game.bytes;
+    }
+    data.Write("ShrtStop.Ran", shortStop);
+    pitcher::PitcherGameRecord pitching;
+    pitching.bytes.assign(pitching.bytes.size(), ' ');
+    pitching.Set(pitcher::PitcherName, "Ann Lee");
+    pitching.Set(pitcher::GameNumber, "1");
+    pitching.Set(pitcher::InningsPitched, "9");
+    pitching.Set(pitcher::EarnedRuns, "2");
+    EXPECT_TRUE(pitcher::AddGameToTotals(pitching));
+    data.Write("Pitcher1.Ran", pitching.bytes);
     data.Write("DralPtch.seq", "\"Ann Lee\",\"Bo\",\"\",\"\",\"\",\"\"\r\n");
   }
   // The files of the data folder with their bytes, the backups folder aside.
