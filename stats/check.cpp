@@ -84,19 +84,25 @@ bool FindForeignRecords(const RecordFile& file, const RecordKind& kind, std::vec
     if (runs++ < kMostForeignRuns) {
       const std::string why = WhyForeign(kind, file.Record(first));
       Finding finding{true, file.shown, first,
-                      first == last ? fmt::format("not a {} ({}); left out", kind.what, why)
-                                    : fmt::format("not {}s (record {}: {}); left out", kind.what, first, why),
+                      first == last ? fmt::format("not a {} ({}); every figure leaves it out", kind.what, why)
+                                    : fmt::format("not {}s (record {}: {}); every figure leaves them out", kind.what,
+                                                  first, why),
                       "record", true, true};
       finding.lastRecord = last;
+      finding.setAside = true;
       findings.push_back(std::move(finding));
     } else {
       more += last - first + 1;
     }
     i = j + 1;
   }
-  if (more > 0)
-    findings.push_back({true, file.shown, 0, fmt::format("{} more records that are not {}s; left out", more, kind.what),
-                        "record", true, true});
+  if (more > 0) {
+    Finding finding{true, file.shown, 0,
+                    fmt::format("{} more records that are not {}s; every figure leaves them out", more, kind.what),
+                    "record", true, true};
+    finding.setAside = true;
+    findings.push_back(std::move(finding));
+  }
   return true;
 }
 

@@ -16,6 +16,7 @@ struct Finding {
   bool mendable = true;         // repair can mend it by recomputing
   bool aboutReading = false;    // a file or record that cannot be read as the layout says
   int lastRecord = 0;           // beyond record: the finding is about records record to lastRecord
+  bool setAside = false;        // records not of their file's kind, which repair sets aside
 };
 
 // The line printed for a finding: "Catcher.Ran: record 3: ...", "DralGame.seq: note: ...",

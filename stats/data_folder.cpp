@@ -33,8 +33,8 @@ std::size_t MostBytes(int recordLength) {
 }
 
 std::string TooLong(uintmax_t size, int recordLength) {
-  if (recordLength == 0) return fmt::format("{} bytes, longer than {} bytes", size, kMostTextBytes);
-  return fmt::format("{} bytes, longer than {} records", size, kMostRecords);
+  if (recordLength == 0) return fmt::format("{} bytes, over {} bytes", size, kMostTextBytes);
+  return fmt::format("{} bytes, over {} records", size, kMostRecords);
 }
 
 // The folder's spelling of the name, or "" when it holds no such file; a file longer than its

@@ -96,8 +96,9 @@ Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& find
   change.before = file.records + file.tail;
   const std::string path = file.path;
   change.write = [path, after = std::move(after)] { console::ReplaceFileAtomically(path, after); };
+  // Records set aside are named where the change says so.
   for (const Finding& f : findings)
-    if (f.problem) change.lines.push_back("mended " + FindingLine(f));
+    if (f.problem && !f.setAside) change.lines.push_back("mended " + FindingLine(f));
   change.done = RewrittenLine(file, what);
   return change;
 }
@@ -202,13 +203,20 @@ bool TakeLock(const std::string& folder, const FoundFile& file, std::optional<co
 }
 
 bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ostream& err) {
+  // A file two changes need is locked once, by the first.
+  std::vector<std::string> taken;
+  auto take = [&](const FoundFile& file, std::optional<console::FileLock>& lock) {
+    if (std::find(taken.begin(), taken.end(), file.shown) != taken.end()) return true;
+    taken.push_back(file.shown);
+    return TakeLock(folder, file, lock, err);
+  };
   for (Change& change : changes) {
     for (const FoundFile* file : change.heldWith) {
       std::optional<console::FileLock> lock;
-      if (!TakeLock(folder, *file, lock, err)) return false;
+      if (!take(*file, lock)) return false;
       if (lock) change.locks.push_back(std::move(*lock));
     }
-    if (!TakeLock(folder, *change.file, change.ownLock, err)) return false;
+    if (!take(*change.file, change.ownLock)) return false;
   }
   return true;
 }

@@ -5,7 +5,9 @@
 
 #include "run_dralstat.h"
 #include "season_folder.h"
+#include "player/player_record.h"
 #include "support/case_names.h"
+#include "team/game_record.h"
 
 namespace {
 
@@ -90,6 +92,45 @@ const Damage kDamages[] = {
     {"a totals field that is not a number",
      [](const TempFolder& d) { d.Write("DralGame.seq", Lines18("3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,6,300,x\r\n", 18)); },
      "DralGame.seq: line 1: field 18 (earnedRunAverage): \"x\" is not a number", 1},
+    {"the games imported twice",
+     [](const TempFolder& d) {
+       const std::string games = d.Read("DralGame.DAT");
+       d.Write("DralGame.DAT", games + games);
+       stats_testing::WriteTotals(d, stats_testing::TotalsOf(games + games));
+     },
+     "DralGame.DAT: records 4 to 6: note: the same as records 1 to 3 in every field typed; entered or imported "
+     "twice?\n",
+     0},
+    {"a player's game posted twice",
+     [](const TempFolder& d) {
+       const std::string first = d.Read("Catcher.Ran").substr(0, 112);
+       std::string again = stats_testing::PlayerRecords(
+           {{{player::GameNumber, "1"}, {player::PlayerName, "Ann Lee"}, {player::PositionPlayed, "Catcher"},
+             {player::GameAtBats, "4"}, {player::HitsInGame, "2"}, {player::Doubles, "1"}, {player::RunsScored, "1"},
+             {player::RunsBattedIn, "1"}, {player::WalksReceived, "1"}},
+            {{player::GameNumber, "1"}, {player::PlayerName, "Ann Lee"}, {player::PositionPlayed, "Catcher"},
+             {player::GameAtBats, "4"}, {player::HitsInGame, "2"}, {player::Doubles, "1"}, {player::RunsScored, "1"},
+             {player::RunsBattedIn, "1"}, {player::WalksReceived, "1"}}});
+       d.Write("Catcher.Ran", again);
+     },
+     "Catcher.Ran: record 2: note: the same as record 1 in every field typed (game 1); entered or imported twice?\n",
+     0},
+    {"a year typed with four digits",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", 130 + team::kGameFields[team::GameDate].offset, "04/08/20"); },
+     "DralGame.DAT: record 2: note: gameDate \"04/08/20\": the year 20, far from the 24 of the season's other games "
+     "(a date keeps 8 characters: a year typed with four digits is cut to its first two)\n",
+     0},
+    {"a next game a year off",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", team::kGameFields[team::NextGameDate].offset, "04/08/23"); },
+     "The data files are sound.\n", 0},
+    {"a next game years off",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", team::kGameFields[team::NextGameDate].offset, "04/08/42"); },
+     "DralGame.DAT: record 1: note: nextGameDate \"04/08/42\": the year 42, far from the 24 of the season's other "
+     "games\n",
+     0},
+    {"a record of another position",
+     [](const TempFolder& d) { Patch(d, "Catcher.Ran", 112 + 28, "Right Field "); },
+     "Catcher.Ran: record 2: positionPlayed \"Right Field\": a record of RightFld.Ran, not of Catcher.Ran\n", 1},
     {"a foreign file", [](const TempFolder& d) { 
        std::string text;
        while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
