@@ -193,3 +193,31 @@ TEST_P(DamagedFolderTest, CheckNamesItRepairMendsWhatItCanAndTheFiguresLeaveOutW
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedFolderTest, ::testing::ValuesIn(kFolders), testing_support::NameByWhat());
 
 }  // namespace
+
+namespace {
+
+// A file of a tebibyte, holding nothing on the disk: every command names it and goes on with the
+// rest, never reading it.
+TEST(DamagedFolder, AFileOfATebibyteIsRefusedByNameAndNeverRead) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  std::filesystem::resize_file(data.File("DralGame.DAT"), uintmax_t{1} << 40);
+  const std::string warning = "dralstat: warning: DralGame.DAT: cannot be read: 1099511627776 bytes, over 32767 records\n";
+  const stats_testing::Outcome checked = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(checked.out, "DralGame.DAT: cannot be read: 1099511627776 bytes, over 32767 records\n1 problem found.\n");
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"report", "--all"}, {"html", "-o", "-"}, {"export", "-f", "json", "all"}}) {
+    std::vector<std::string> args{"--dir", data.path()};
+    args.insert(args.end(), command.begin(), command.end());
+    const stats_testing::Outcome result = RunDralstat(args);
+    EXPECT_EQ(result.status, 0) << command[0];
+    EXPECT_NE(result.err.find(warning), std::string::npos) << command[0] << result.err;
+  }
+  const stats_testing::Outcome repaired = RunDralstat({"--dir", data.path(), "repair"});
+  EXPECT_EQ(repaired.status, 1);
+  EXPECT_EQ(repaired.err,
+            "dralstat: DralGame.DAT not repaired: DralGame.DAT: cannot be read: 1099511627776 bytes, over 32767 records\n");
+}
+
+}  // namespace
