@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -97,30 +98,35 @@ uint64_t HashOf(std::string_view bytes) {
 // The records of a file by their typed fields: each is the first of its kind, or a repeat.
 class TypedFields {
  public:
-  TypedFields(std::size_t count, std::size_t from, std::size_t length) : from_(from), length_(length) {
+  TypedFields(const RecordFile& file, std::size_t from, std::size_t length)
+      : file_(file), from_(from), length_(length) {
     std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
+    while (size < 2 * static_cast<std::size_t>(file.CountOfKind())) size *= 2;
     slots_.assign(size, Slot{});
   }
-  // The earlier record whose typed fields are those of record n; 0 when none (n is kept).
-  int Earlier(const RecordFile& file, int n) {
-    const std::string_view typed = file.Record(n).substr(from_, length_);
+  std::string_view Typed(int n) const { return file_.Record(n).substr(from_, length_); }
+  // The earlier record whose typed fields are those of record n; 0 when none (n is kept, to be
+  // found by those after it).
+  int Earlier(int n) {
+    const std::string_view typed = Typed(n);
     const uint64_t hash = HashOf(typed);
+    const auto tag = static_cast<uint32_t>(hash >> 32);
     for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
       Slot& slot = slots_[at];
       if (slot.record == 0) {
-        slot = {hash, n};
+        slot = {tag, n};
         return 0;
       }
-      if (slot.hash == hash && SameBytes(file.Record(slot.record).substr(from_, length_), typed)) return slot.record;
+      if (slot.tag == tag && SameBytes(Typed(slot.record), typed)) return slot.record;
     }
   }
 
  private:
   struct Slot {
-    uint64_t hash = 0;
-    int record = 0;
+    uint32_t tag = 0;
+    int32_t record = 0;
   };
+  const RecordFile& file_;
   std::size_t from_, length_;
   std::vector<Slot> slots_;
 };
@@ -161,8 +167,7 @@ void NoteRepeats(const RecordFile& file, const RecordKind& kind, std::vector<Fin
   const kit::FieldLayout& first = kind.fields[static_cast<std::size_t>(kind.firstTyped)];
   const kit::FieldLayout& last = kind.fields[static_cast<std::size_t>(kind.lastTyped)];
   const auto from = static_cast<std::size_t>(first.offset);
-  TypedFields seen(static_cast<std::size_t>(file.CountOfKind()), from,
-                   static_cast<std::size_t>(last.offset + last.width) - from);
+  TypedFields seen(file, from, static_cast<std::size_t>(last.offset + last.width) - from);
   Notes notes(file, findings);
   // A run of repeats: records start to end the same as earlier ones from `earlier` on.
   int start = 0, end = 0, earlier = 0;
@@ -180,11 +185,15 @@ void NoteRepeats(const RecordFile& file, const RecordKind& kind, std::vector<Fin
     start = 0;
   };
   file.EachRecord([&](int n, std::string_view) {
-    const int same = seen.Earlier(file, n);
-    if (same != 0 && start != 0 && n == end + 1 && same == earlier + (end - start) + 1) {
+    // A run goes on where the record after the last one repeated is repeated too: then there is
+    // nothing to look up, nor to keep (what would repeat it repeats that one).
+    const int next = earlier + (end - start) + 1;
+    if (start != 0 && n == end + 1 && next < n && !std::binary_search(file.foreign.begin(), file.foreign.end(), next) &&
+        SameBytes(seen.Typed(next), seen.Typed(n))) {
       end = n;
       return;
     }
+    const int same = seen.Earlier(n);
     flush();
     if (same == 0) return;
     start = end = n;
