@@ -172,18 +172,30 @@ TEST_P(DamagedFolderTest, CheckNamesItRepairMendsWhatItCanAndTheFiguresLeaveOutW
   const stats::SeasonGlance glance = stats::GlanceOf(season);
   EXPECT_EQ(glance.team.games, c.games);
   EXPECT_EQ(glance.leftOut, c.leftOut);
-  if (c.games == 3) EXPECT_EQ(glance.team.won * 100 + glance.team.lost * 10 + glance.team.tied, 111);
+  if (c.games == 3) {  // the small season's record: won 1, lost 1, tied 1
+    EXPECT_EQ(glance.team.won, 1);
+    EXPECT_EQ(glance.team.lost, 1);
+    EXPECT_EQ(glance.team.tied, 1);
+  }
 
   const stats_testing::Outcome report = RunDralstat({"--dir", data.path(), "report", "--all"});
   EXPECT_EQ(report.status, 0) << report.err;
-  if (!c.warning.empty()) EXPECT_NE(report.err.find(c.warning), std::string::npos) << report.err;
-  if (!c.notInReport.empty()) EXPECT_EQ(report.out.find(c.notInReport), std::string::npos) << report.out;
+  if (!c.warning.empty()) {
+    EXPECT_NE(report.err.find(c.warning), std::string::npos) << report.err;
+  }
+  if (!c.notInReport.empty()) {
+    EXPECT_EQ(report.out.find(c.notInReport), std::string::npos) << report.out;
+  }
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 
   const stats_testing::Outcome repaired = RunDralstat({"--dir", data.path(), "repair"});
   EXPECT_EQ(repaired.status, c.repairStatus) << repaired.out << repaired.err;
-  if (!c.repaired.empty()) EXPECT_NE(repaired.out.find(c.repaired + "\n"), std::string::npos) << repaired.out;
-  if (!c.left.empty()) EXPECT_NE(repaired.err.find(c.left), std::string::npos) << repaired.err;
+  if (!c.repaired.empty()) {
+    EXPECT_NE(repaired.out.find(c.repaired + "\n"), std::string::npos) << repaired.out;
+  }
+  if (!c.left.empty()) {
+    EXPECT_NE(repaired.err.find(c.left), std::string::npos) << repaired.err;
+  }
   if (c.repairStatus == 0) {
     EXPECT_EQ(repaired.err, "");
     EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
