@@ -535,8 +535,10 @@ std::string RenameToFreeName(const std::string& from, const std::string& to) {
   }
 }
 
-void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
-  const std::string path = ReplacementTarget(where);
+namespace {
+
+// A new temporary beside path holding bytes, flushed to the disk; its name.
+std::string WrittenTemporary(const std::string& path, const Bytes& bytes) {
   std::string temp = TemporaryPatternFor(path);
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
@@ -551,19 +553,36 @@ void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
     throw;
   }
   close(fd);
-
   chmod(name.data(), 0644);
+  return name.data();
+}
+
+}  // namespace
+
+void ReplaceFileAtomically(const std::string& where, const Bytes& bytes) {
+  const std::string path = ReplacementTarget(where);
+  const std::string temp = WrittenTemporary(path, bytes);
   // The protection is asked again at the moment the new file would take the old one's place.
   if (IsWriteProtected(path)) {
-    unlink(name.data());
+    unlink(temp.c_str());
     Raise(kPermissionDenied);
   }
-  if (rename(name.data(), path.c_str()) != 0) {
+  if (rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
-    unlink(name.data());
+    unlink(temp.c_str());
     RaiseFromErrno(err);
   }
   SyncDirectory(DirectoryOf(path));
+}
+
+std::string KeepCopyAtFreeName(const std::string& path, const Bytes& bytes) {
+  const std::string temp = WrittenTemporary(path, bytes);
+  try {
+    return RenameToFreeName(temp, path);
+  } catch (...) {
+    unlink(temp.c_str());
+    throw;
+  }
 }
 
 }  // namespace console

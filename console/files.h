@@ -122,4 +122,8 @@ std::string FreeName(const std::string& path);
 // one appears meanwhile, and flushes the folder; returns the path used.
 std::string RenameToFreeName(const std::string& from, const std::string& to);
 
+// Writes bytes, flushed, to a new file at the first free name of FreeName(path), through a
+// temporary of path renamed there; returns the path used.
+std::string KeepCopyAtFreeName(const std::string& path, const Bytes& bytes);
+
 }  // namespace console

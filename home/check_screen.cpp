@@ -62,9 +62,13 @@ void RepairFiles(HomeState& state, stats::RepairPlan& plan, const std::string& r
   std::string planned;
   for (const std::string& line : stats::PlannedChanges(plan)) planned += "  " + line + "\n";
   AddLines(lines, planned);
-  if (!refused.empty()) {
+  // What it cannot mend is said before the answer, not only after.
+  std::string left;
+  for (const std::string& line : stats::LeftAsTheyAre(plan)) left += "  " + line + "\n";
+  if (!left.empty() || !refused.empty()) {
     lines.emplace_back();
-    AddLines(lines, "and will leave:");
+    AddLines(lines, "and will leave, as it cannot mend them:");
+    AddLines(lines, left);
     AddLines(lines, refused);
   }
   const console::Bytes answer = ViewLines(state, "R E P A I R   T H E   F I L E S", lines,
@@ -103,9 +107,10 @@ void CheckSeasonFiles(HomeState& state) {
   std::ostringstream refused;
   if (!sound) plan = stats::PlanRepair(state.Folder(), {true, false}, refused);
   const bool mendable = plan && !stats::PlannedChanges(*plan).empty();
+  const char* prompt = sound ? "" : mendable ? "<R> Repair what can be mended: see what will change first"
+                                             : "Repair cannot mend what is named here";
   const console::Bytes answer =
-      ViewLines(state, "C H E C K   T H E   F I L E S", lines,
-                mendable ? "<R> Repair what can be mended: see what will change first" : "",
+      ViewLines(state, "C H E C K   T H E   F I L E S", lines, prompt,
                 mendable ? std::vector<console::Bytes>{"R"} : std::vector<console::Bytes>{});
   if (answer == "R" && mendable) RepairFiles(state, *plan, refused.str());
 }

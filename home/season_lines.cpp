@@ -23,6 +23,13 @@ Bytes NextGameLine(const stats::NextGame& next) {
   return line;
 }
 
+// Records of the game file that no figure counts, named where the next game would be.
+Bytes LeftOutLine(const stats::SeasonGlance& glance) {
+  return fmt::format("Left out: {} record{} of {} that {} not {} (7 checks the files)", glance.leftOut,
+                     glance.leftOut == 1 ? "" : "s", glance.gameFile, glance.leftOut == 1 ? "is" : "are",
+                     glance.leftOut == 1 ? "a game" : "games");
+}
+
 }  // namespace
 
 std::array<Bytes, 4> SeasonLines(const stats::SeasonGlance& glance) {
@@ -32,6 +39,7 @@ std::array<Bytes, 4> SeasonLines(const stats::SeasonGlance& glance) {
     return rows;
   }
   const stats::TeamFigures& t = glance.team;
+  if (glance.leftOut > 0) rows[3] = LeftOutLine(glance);
   if (t.games == 0) {
     rows[1] = "No games yet";
     return rows;
@@ -41,7 +49,7 @@ std::array<Bytes, 4> SeasonLines(const stats::SeasonGlance& glance) {
   rows[1] = fmt::format("Team batting average {}      Earned-run average {}", stats::ThreeDecimals(t.Average()),
                         stats::TwoDecimals(t.EarnedRunAverage()));
   if (glance.last) rows[2] = LastGameLine(*glance.last);
-  if (glance.next) rows[3] = NextGameLine(*glance.next);
+  if (glance.next && glance.leftOut == 0) rows[3] = NextGameLine(*glance.next);
   return rows;
 }
 

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 
 #include "pitcher/pitcher_record.h"
 #include "player/player_record.h"
+#include "stats/check_foreign.h"
+#include "stats/check_notes.h"
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
-#include "stats/figure_run.h"
-#include "stats/innings.h"
+#include "stats/figure_value.h"
 #include "stats/recompute.h"
 #include "stats/same_bytes.h"
 #include "team/game_record.h"
@@ -18,8 +20,8 @@ namespace stats {
 
 namespace {
 
-// Beyond this many notes about the figures of one file, the rest are counted in one more.
-constexpr int kMostFigureNotes = 20;
+// Beyond this many runs of records that are not of its kind in one file, the rest are counted.
+constexpr int kMostForeignRuns = 20;
 
 std::string_view FieldOf(std::string_view record, const kit::FieldLayout& field) {
   return record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width));
@@ -47,24 +49,6 @@ std::string Differences(std::string_view stored, std::string_view expected,
   return text;
 }
 
-// What the records of a file are and which of their fields hold what.
-struct RecordKind {
-  const char* what;  // "a player game record"
-  std::span<const kit::FieldLayout> fields;
-  int firstFigure, lastFigure;  // typed game figures
-  int innings;                  // -1: none
-  int game;                     // the field naming the game
-  int firstFree, lastFree;      // bytes nothing reads (a reserve, a mark); lastFree < firstFree: none
-};
-
-const RecordKind kGameKind{"a game record", team::kGameFields, team::OurScore, team::WildPitches,
-                           team::InningsPlayed, team::KeyName, team::Reserved, team::DeleteMark};
-const RecordKind kPositionKind{"a player game record", player::kPlayerFields, player::GameAtBats,
-                               player::PassedBalls, -1, player::GameNumber, 1, 0};
-const RecordKind kPitcherKind{"a pitcher game record", pitcher::kPitcherFields, pitcher::GameAppearance,
-                              pitcher::WildPitches, pitcher::InningsPitched, pitcher::GameNumber,
-                              pitcher::Reserved, pitcher::Reserved};
-
 // Problems every record file can have: one that cannot be read, a partial record at its end.
 bool CheckRecordFile(const RecordFile& file, std::vector<Finding>& findings) {
   if (!file.error.empty()) {
@@ -79,88 +63,47 @@ bool CheckRecordFile(const RecordFile& file, std::vector<Finding>& findings) {
   return true;
 }
 
-bool NonPrinting(unsigned char c) { return static_cast<unsigned char>(c - 1) < 31 || c == 127; }
-
-// The first record holding a byte no one can type (a control code) where its layout has text or
-// figures: the file is not a record file of its kind. The bytes are gone through a block at a
-// time, each block first in one quick pass. data: whole records from record `first` on, or the
-// partial record at the end.
-bool FindForeignBytes(const RecordFile& file, const RecordKind& kind, std::string_view data, int first,
-                      std::vector<Finding>& findings) {
-  const std::size_t length = static_cast<std::size_t>(file.recordLength);
-  std::size_t freeFrom = length, freeTo = length;
-  if (kind.lastFree >= kind.firstFree) {
-    freeFrom = static_cast<std::size_t>(kind.fields[static_cast<std::size_t>(kind.firstFree)].offset);
-    const kit::FieldLayout& last = kind.fields[static_cast<std::size_t>(kind.lastFree)];
-    freeTo = static_cast<std::size_t>(last.offset + last.width);
+// The records that are not of the file's kind, a run of them in one finding, each left out of
+// every figure and set aside by repair; a file none of whose bytes are of its kind is named once,
+// at its first record, and left to its owner. False when no record can be gone on with.
+bool FindForeignRecords(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
+  if (WhollyForeign(file)) {
+    const bool whole = file.Count() > 0;
+    const int first = whole ? file.foreign.front() : file.Count() + 1;
+    findings.push_back({true, file.shown, first,
+                        fmt::format("not a {} ({}); the file is not a record file of its kind", kind.what,
+                                    WhyForeign(kind, whole ? file.Record(first) : std::string_view(file.tail))),
+                        "record", false, true});
+    return false;
   }
-  constexpr std::size_t kBlock = 4096;
-  for (std::size_t start = 0; start < data.size(); start += kBlock) {
-    const std::size_t end = std::min(data.size(), start + kBlock);
-    unsigned char any = 0;
-    for (std::size_t i = start; i < end; ++i) any |= static_cast<unsigned char>(NonPrinting(static_cast<unsigned char>(data[i])));
-    if (!any) continue;
-    for (std::size_t i = start; i < end; ++i) {
-      const unsigned char c = static_cast<unsigned char>(data[i]);
-      const std::size_t at = i % length;
-      if (!NonPrinting(c) || (at >= freeFrom && at < freeTo)) continue;
-      const char* field = "";
-      for (const kit::FieldLayout& f : kind.fields)
-        if (at >= static_cast<std::size_t>(f.offset) && at < static_cast<std::size_t>(f.offset + f.width)) field = f.name;
-      findings.push_back({true, file.shown, first + static_cast<int>(i / length),
-                          fmt::format("not {} (a byte of code {} in {}, which cannot be typed); the file is "
-                                      "not a record file of its kind",
-                                      kind.what, static_cast<int>(c), field),
-                          "record", false, true});
-      return true;
-    }
-  }
-  return false;
-}
-
-// The partial record at the end counts too: a short text file is no record file either.
-bool FindForeignRecord(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
-  return FindForeignBytes(file, kind, file.records, 1, findings) ||
-         FindForeignBytes(file, kind, file.tail, file.Count() + 1, findings);
-}
-
-// Notes on game figures that are not numbers and innings not in outs, record by record.
-template <std::size_t N>
-void NoteFigures(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
-  FigureRun<N> run(kind.fields, kind.firstFigure);
-  int noted = 0, more = 0;
-  bool lastNoted = false;
-  for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
-    const auto& values = run.Read(record);
-    // The same figures as the record before, which had nothing to note: nothing here either.
-    if (!run.Changed() && !lastNoted) continue;
-    std::string text;
-    for (std::size_t i = 0; i < N; ++i) {
-      const int f = kind.firstFigure + static_cast<int>(i);
-      const kit::FieldLayout& field = kind.fields[static_cast<std::size_t>(f)];
-      if (!values[i].number) {
-        if (!text.empty()) text += "; ";
-        text += fmt::format("figure {} \"{}\" is not a number (counted as {})", field.name,
-                            ShownText(FieldOf(record, field)), FigureText(FieldOf(record, field)));
-      } else if (f == kind.innings && !InningsOf(values[i]).inThirds) {
-        if (!text.empty()) text += "; ";
-        text += fmt::format("innings {} in game {}: not in outs", ShownText(FieldOf(record, field)),
-                            ShownText(FieldOf(record, kind.fields[static_cast<std::size_t>(kind.game)])));
-      }
-    }
-    lastNoted = !text.empty();
-    if (text.empty()) continue;
-    if (noted++ < kMostFigureNotes) {
-      findings.push_back({false, file.shown, n, text});
+  int runs = 0, more = 0;
+  for (std::size_t i = 0; i < file.foreign.size();) {
+    std::size_t j = i;
+    while (j + 1 < file.foreign.size() && file.foreign[j + 1] == file.foreign[j] + 1) ++j;
+    const int first = file.foreign[i], last = file.foreign[j];
+    if (runs++ < kMostForeignRuns) {
+      const std::string why = WhyForeign(kind, file.Record(first));
+      Finding finding{true, file.shown, first,
+                      first == last ? fmt::format("not a {} ({}); every figure leaves it out", kind.what, why)
+                                    : fmt::format("not {}s (record {}: {}); every figure leaves them out", kind.what,
+                                                  first, why),
+                      "record", true, true};
+      finding.lastRecord = last;
+      finding.setAside = true;
+      findings.push_back(std::move(finding));
     } else {
-      ++more;
+      more += last - first + 1;
     }
+    i = j + 1;
   }
-  if (more > 0)
-    findings.push_back({false, file.shown, 0,
-                        fmt::format("{} more record{} with figures that are not numbers or innings not in outs",
-                                    more, more == 1 ? "" : "s")});
+  if (more > 0) {
+    Finding finding{true, file.shown, 0,
+                    fmt::format("{} more records that are not {}s; every figure leaves them out", more, kind.what),
+                    "record", true, true};
+    finding.setAside = true;
+    findings.push_back(std::move(finding));
+  }
+  return true;
 }
 
 struct RunningLayout {
@@ -172,8 +115,10 @@ struct RunningLayout {
 
 void CompareRecords(const RecordFile& file, const RunningLayout& layout, std::vector<Finding>& findings) {
   const ComputedPart part = ComputedPartOf(layout.kind);
+  const RecordsOfKind records = OfKind(file);
   std::string expected;
-  const int failedAt = RecomputeEach(layout.kind, file.records, [&](int n, std::string_view computed) {
+  const int failedAt = RecomputeEach(layout.kind, records.Records(), [&](int i, std::string_view computed) {
+    const int n = records.Number(i);
     const std::string_view stored = file.Record(n);
     if (SameBytes(part.Of(stored), computed)) return;
     expected.assign(stored);
@@ -192,34 +137,77 @@ void CompareRecords(const RecordFile& file, const RunningLayout& layout, std::ve
                           "derived figures differ from those of its totals: " +
                               Differences(stored, expected, layout.fields, derived)});
   });
-  if (failedAt != 0)
-    findings.push_back({true, file.shown, failedAt,
+  if (failedAt != 0) {
+    const int n = records.Number(failedAt);
+    findings.push_back({true, file.shown, n,
                         fmt::format("the sums of the game figures of records 1 to {} give totals that would "
                                     "not fit their fields",
-                                    failedAt),
+                                    n),
                         "record", false});
+  }
+}
+
+// Records whose Position Played names another of the twelve positions: the records of that
+// position's file, which repair leaves to the user (a file under another's name, most likely).
+void CheckPositionsPlayed(const RecordFile& file, int position, std::vector<Finding>& findings) {
+  using namespace player;
+  std::array<int, kPositionCount> count{}, first{};
+  file.EachRecord([&](int n, std::string_view record) {
+    std::string_view played = FieldOf(record, kPlayerFields[PositionPlayed]);
+    while (!played.empty() && (played.back() == ' ' || played.back() == '\0')) played.remove_suffix(1);
+    if (played == PositionNumbered(position).recordName) return;
+    for (int p = 1; p <= kPositionCount; ++p) {
+      if (p == position || played != PositionNumbered(p).recordName) continue;
+      const auto at = static_cast<std::size_t>(p - 1);
+      if (count[at]++ == 0) first[at] = n;
+    }
+  });
+  for (int p = 1; p <= kPositionCount; ++p) {
+    const auto at = static_cast<std::size_t>(p - 1);
+    if (count[at] == 0) continue;
+    const Position& named = PositionNumbered(p);
+    if (count[at] == file.CountOfKind()) {
+      findings.push_back({true, file.shown, 0,
+                          fmt::format("every record's positionPlayed is \"{}\": these are the records of {}, not of {}",
+                                      named.recordName, named.fileName, PositionNumbered(position).fileName),
+                          "record", false});
+      continue;
+    }
+    findings.push_back({true, file.shown, first[at],
+                        fmt::format("positionPlayed \"{}\": a record of {}, not of {}{}", named.recordName, named.fileName,
+                                    PositionNumbered(position).fileName,
+                                    count[at] == 1 ? "" : fmt::format(" (so are {} more)", count[at] - 1)),
+                        "record", false});
+  }
 }
 
 // The reading problems of a record file; false when its records cannot be gone on with.
 bool ReadRecords(const RecordFile& file, const RecordKind& kind, std::vector<Finding>& findings) {
   if (!file.Present() || !CheckRecordFile(file, findings)) return false;
-  return !FindForeignRecord(file, kind, findings);
+  return FindForeignRecords(file, kind, findings);
 }
 
 std::vector<Finding> GameFindings(Season& season, RecordFile& file, bool content) {
   const OpenFile open(season, file);
   std::vector<Finding> findings;
-  if (ReadRecords(file, kGameKind, findings) && content)
-    NoteFigures<team::WildPitches - team::OurScore + 1>(file, kGameKind, findings);
+  const RecordKind& kind = KindOf(file);
+  if (!ReadRecords(file, kind, findings) || !content) return findings;
+  NoteFigures(file, kind, findings);
+  NoteRepeats(file, kind, findings);
+  NoteFarYears(file, findings);
   return findings;
 }
 
 std::vector<Finding> PositionFindings(Season& season, RecordFile& file, bool content) {
   const OpenFile open(season, file);
   std::vector<Finding> findings;
-  if (!ReadRecords(file, kPositionKind, findings) || !content) return findings;
+  const RecordKind& kind = KindOf(file);
+  if (!ReadRecords(file, kind, findings) || !content) return findings;
   using namespace player;
-  NoteFigures<PassedBalls - GameAtBats + 1>(file, kPositionKind, findings);
+  NoteFigures(file, kind, findings);
+  NoteRepeats(file, kind, findings);
+  for (int p = 1; p <= kPositionCount; ++p)
+    if (&file == &season.positions[static_cast<std::size_t>(p - 1)]) CheckPositionsPlayed(file, p, findings);
   CompareRecords(file, {RunningFile::Position, kPlayerFields, TotalAtBats, TotalPassedBalls, TotalBases, BattingAverage},
                  findings);
   return findings;
@@ -228,17 +216,54 @@ std::vector<Finding> PositionFindings(Season& season, RecordFile& file, bool con
 std::vector<Finding> PitcherFindings(Season& season, RecordFile& file, bool content) {
   const OpenFile open(season, file);
   std::vector<Finding> findings;
-  if (!ReadRecords(file, kPitcherKind, findings) || !content) return findings;
+  const RecordKind& kind = KindOf(file);
+  if (!ReadRecords(file, kind, findings) || !content) return findings;
   using namespace pitcher;
-  NoteFigures<WildPitches - GameAppearance + 1>(file, kPitcherKind, findings);
+  NoteFigures(file, kind, findings);
+  NoteRepeats(file, kind, findings);
   CompareRecords(file, {RunningFile::Pitcher, kPitcherFields, TotalInnings, TotalEarnedRuns, 1, 0}, findings);
   return findings;
+}
+
+// The totals file gone while the game file holds games: the game program answers "File not
+// found" for the totals and at every post; repair writes it from the game records.
+void CheckTotalsThere(Season& season, std::vector<Finding>& findings) {
+  RecordFile& games = season.games;
+  if (!games.Readable()) return;
+  const OpenFile open(season, games);
+  const int count = games.CountOfKind();
+  if (count == 0 || WhollyForeign(games)) return;
+  findings.push_back({true, season.totals.shown, 0,
+                      fmt::format("missing, while {} holds {} game record{} (the game program answers \"File not found\" for "
+                                  "the totals and at every post); repair writes it from them",
+                                  games.shown,
+                                  count, count == 1 ? "" : "s"),
+                      "record", true});
+}
+
+// Totals of games played while the game file is gone or holds none: the games are lost, and the
+// game program's next start sets the totals to zero.
+void CheckGamesThere(Season& season, const team::TeamTotals& stored, std::vector<Finding>& findings) {
+  RecordFile& games = season.games;
+  if (stored == team::TeamTotals{} || (games.Present() && !games.Readable())) return;
+  const OpenFile open(season, games);
+  if (games.Present() && games.CountOfKind() > 0) return;
+  findings.push_back({true, games.shown, 0,
+                      fmt::format("{}, while {} holds the totals of games played (last game {}, {} at-bats): the game "
+                                  "records are lost (a backup may hold them); the game program's next start sets "
+                                  "these totals to zero",
+                                  games.Present() ? "holds no game records" : "missing", season.totals.shown,
+                                  stored.numbers[team::LastGameNumber], stored.numbers[team::TotalAtBats]),
+                      "record", false});
 }
 
 std::vector<Finding> TotalsFindings(Season& season, bool content) {
   std::vector<Finding> findings;
   const TextFile& file = season.totals;
-  if (!file.Present()) return findings;
+  if (!file.Present()) {
+    if (content) CheckTotalsThere(season, findings);
+    return findings;
+  }
   if (!file.error.empty()) {
     findings.push_back({true, file.shown, 0, "cannot be read: " + file.error, "record", false, true});
     return findings;
@@ -272,18 +297,26 @@ std::vector<Finding> TotalsFindings(Season& season, bool content) {
   }
 
   const std::optional<team::TeamTotals> stored = LatestTotals(lines);
-  if (!content || !stored || !season.games.Readable()) return findings;
+  if (!content || !stored) return findings;
+  CheckGamesThere(season, *stored, findings);
+  if (!season.games.Readable()) return findings;
   const OpenFile open(season, season.games);
-  if (!GameFindings(season, season.games, false).empty()) return findings;
+  if (WhollyForeign(season.games) || season.games.CountOfKind() == 0) return findings;
   team::TeamTotals sums;
-  for (int n = 1; n <= season.games.Count(); ++n) {
-    const team::TotalsUpdate update = team::AddGameToTotals(sums, team::GameRecord(console::Bytes(season.games.Record(n))));
+  int outside = 0;
+  season.games.EachRecord([&](int n, std::string_view record) {
+    if (outside != 0) return;
+    const team::TotalsUpdate update = team::AddGameToTotals(sums, team::GameRecord(console::Bytes(record)));
     if (update.outcome != team::TotalsOutcome::Fits) {
-      findings.push_back({false, file.shown, 0,
-                          fmt::format("the sums of the game records to record {} leave the range of the totals", n)});
-      return findings;
+      outside = n;
+      return;
     }
     sums = update.totals;
+  });
+  if (outside != 0) {
+    findings.push_back({false, file.shown, 0,
+                        fmt::format("the sums of the game records to record {} leave the range of the totals", outside)});
+    return findings;
   }
   std::string differing;
   for (int f = team::TotalInnings; f <= team::TotalEarnedRunsOpp; ++f) {
@@ -313,16 +346,15 @@ std::vector<Finding> NamesFindings(const TextFile& file) {
   return findings;
 }
 
-const RecordKind& KindOf(const RecordFile& file) {
-  if (file.recordLength == team::kGameRecordLength) return kGameKind;
-  return file.recordLength == player::kPlayerRecordLength ? kPositionKind : kPitcherKind;
-}
-
 }  // namespace
 
 std::string FindingLine(const Finding& finding) {
   std::string line = finding.file + ": ";
-  if (finding.record > 0) line += fmt::format("{} {}: ", finding.unit, finding.record);
+  if (finding.lastRecord > finding.record && finding.record > 0) {
+    line += fmt::format("{}s {} to {}: ", finding.unit, finding.record, finding.lastRecord);
+  } else if (finding.record > 0) {
+    line += fmt::format("{} {}: ", finding.unit, finding.record);
+  }
   if (!finding.problem) line += "note: ";
   return line + finding.text;
 }

@@ -15,16 +15,20 @@ struct Finding {
   std::string unit = "record";  // what the number counts: records, or lines of a text file
   bool mendable = true;         // repair can mend it by recomputing
   bool aboutReading = false;    // a file or record that cannot be read as the layout says
+  int lastRecord = 0;           // beyond record: the finding is about records record to lastRecord
+  bool setAside = false;        // records not of their file's kind, which repair sets aside
 };
 
-// The line printed for a finding: "Catcher.Ran: record 3: ...", "DralGame.seq: note: ...".
+// The line printed for a finding: "Catcher.Ran: record 3: ...", "DralGame.seq: note: ...",
+// "DralGame.DAT: records 31 to 32: ...".
 std::string FindingLine(const Finding& finding);
 
 // Findings about every file of the season; none for a sound folder.
 std::vector<Finding> CheckSeason(Season& season);
 
 // What the other commands warn of: a record file (open) that cannot be read or is not a record
-// file of its kind, or has a partial record; damaged lines of the delimited files.
+// file of its kind, its records that are not (which every figure leaves out), a partial record
+// at its end; damaged lines of the delimited files.
 std::vector<Finding> RecordReadingFindings(const RecordFile& file);
 std::vector<Finding> TextReadingFindings(Season& season);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/text.h"
 #include "pitcher/pitcher_state.h"
@@ -23,18 +24,46 @@ struct FoundFile {
   bool Readable() const { return Present() && error.empty(); }
 };
 
+// The longest a record file can be: the most records a program counts (and a partial one), and
+// a text file of the season: far more than any of its lines need. A longer file is refused by
+// name, never read.
+inline constexpr int kMostRecords = 32767;
+inline constexpr std::size_t kMostTextBytes = std::size_t{1} << 20;
+
 // A file of fixed-length records: the whole records, and the bytes of a partial record after
-// them (which the programs never count), held while the file is open (Season::Open).
+// them (which the programs never count), held while the file is open (Season::Open), with the
+// records that are not of the file's kind (check_foreign.h).
 struct RecordFile : FoundFile {
   int recordLength = 0;
   console::Bytes records;
   console::Bytes tail;
+  std::vector<int> foreign;  // record numbers, in order
   int opened = 0;  // how many opens are outstanding
   int Count() const { return static_cast<int>(records.size() / static_cast<std::size_t>(recordLength)); }
   // Precondition: 1 <= n <= Count().
   std::string_view Record(int n) const {
     return std::string_view(records).substr(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength),
                                             static_cast<std::size_t>(recordLength));
+  }
+  // The records of the file's kind: what every figure is summed from.
+  int CountOfKind() const { return Count() - static_cast<int>(foreign.size()); }
+  // each(n, record) for every record of the file's kind, in record order.
+  template <class Each>
+  void EachRecord(Each&& each) const {
+    auto skip = foreign.begin();
+    for (int n = 1; n <= Count(); ++n) {
+      if (skip != foreign.end() && *skip == n) {
+        ++skip;
+        continue;
+      }
+      each(n, Record(n));
+    }
+  }
+  // The number of the last record of the file's kind; 0 when none.
+  int LatestOfKind() const {
+    int n = Count();
+    for (auto it = foreign.rbegin(); it != foreign.rend() && *it == n; ++it) --n;
+    return n;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "console/file_lock.h"
 #include "console/files.h"
 #include "stats/check.h"
+#include "stats/check_foreign.h"
 #include "stats/data_folder.h"
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
@@ -26,7 +28,8 @@ struct Change {
   const FoundFile* file = nullptr;
   console::Bytes before;  // the file as it is; nothing when absent
   std::function<void()> write;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines;  // the problems it mends
+  std::string done;  // what it changes, "Catcher.Ran: 2 records recomputed"
   // Files whose locks the programs hold while they may write this one.
   std::vector<const FoundFile*> heldWith;
   // Those locks and the file's own, while the change is made.
@@ -40,15 +43,26 @@ bool AnyProblem(const std::vector<Finding>& findings) {
   return false;
 }
 
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The line that says what a change does, and where the previous version is kept.
+std::string ChangeLine(const Change& change, const std::string& keptAs) {
+  if (keptAs.empty()) return change.done;
+  return change.done + "; the previous version is " + NameOf(keptAs);
+}
+
 // The team totals the game program would have built adding every game record in turn.
 std::optional<team::TeamTotals> TotalsOfGames(Season& season, RecordFile& games) {
   const OpenFile open(season, games);
   team::TeamTotals totals;
-  for (int n = 1; n <= games.Count(); ++n) {
-    const team::TotalsUpdate update = team::AddGameToTotals(totals, team::GameRecord(console::Bytes(games.Record(n))));
-    if (update.outcome != team::TotalsOutcome::Fits) return std::nullopt;
-    totals = update.totals;
-  }
+  bool fits = true;
+  games.EachRecord([&](int, std::string_view record) {
+    if (!fits) return;
+    const team::TotalsUpdate update = team::AddGameToTotals(totals, team::GameRecord(console::Bytes(record)));
+    fits = update.outcome == team::TotalsOutcome::Fits;
+    if (fits) totals = update.totals;
+  });
+  if (!fits) return std::nullopt;
   return totals;
 }
 
@@ -61,14 +75,18 @@ bool TotalsFileHolds(const TextFile& file, const team::TeamTotals& totals) {
   return true;
 }
 
-std::string PreviousVersion(const FoundFile& file) {
-  return fmt::format("the previous version is {}{}", file.shown, kBeforeRepairSuffix);
-}
-
-std::string RewrittenLine(const RecordFile& file, const char* what) {
+// "Catcher.Ran: 2 records recomputed, 1 record that is not a player game record set aside
+// (record 3), the partial record of 50 bytes at its end dropped"
+std::string RewrittenLine(const RecordFile& file, const std::string& what) {
   std::string line = fmt::format("{}: {}", file.shown, what);
+  if (!file.foreign.empty()) {
+    const std::size_t count = file.foreign.size();
+    line += fmt::format(", {} record{} that {} not {}{} set aside (record{} {})", count, count == 1 ? "" : "s",
+                        count == 1 ? "is" : "are", count == 1 ? "a " : "", std::string(KindOf(file).what) + (count == 1 ? "" : "s"),
+                        count == 1 ? "" : "s", RecordRuns(file.foreign));
+  }
   if (!file.tail.empty()) line += fmt::format(", the partial record of {} bytes at its end dropped", file.tail.size());
-  return line + "; " + PreviousVersion(file);
+  return line;
 }
 
 Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& findings, console::Bytes after,
@@ -78,30 +96,33 @@ Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& find
   change.before = file.records + file.tail;
   const std::string path = file.path;
   change.write = [path, after = std::move(after)] { console::ReplaceFileAtomically(path, after); };
+  // Records set aside are named where the change says so.
   for (const Finding& f : findings)
-    if (f.problem) change.lines.push_back("mended " + FindingLine(f));
-  change.lines.push_back(RewrittenLine(file, what.c_str()));
+    if (f.problem && !f.setAside) change.lines.push_back("mended " + FindingLine(f));
+  change.done = RewrittenLine(file, what);
   return change;
 }
 
-// A change for a player or pitcher file that needs one and can be mended.
-void PlanRunningFile(Season& season, RecordFile& file, RunningFile kind, std::vector<Change>& changes) {
-  const OpenFile open(season, file);
-  const std::vector<Finding> findings =
-      kind == RunningFile::Position ? CheckPositionFile(season, file) : CheckPitcherFile(season, file);
+// A change for a player or pitcher file that needs one and can be mended: its records of its
+// kind recomputed, the others set aside.
+void PlanRunningFile(Season& season, RecordFile& file, RunningFile kind, const std::vector<Finding>& findings,
+                     std::vector<Change>& changes) {
   if (!AnyProblem(findings) || !Mendable(findings)) return;
-  Recomputed recomputed = Recompute(kind, file.records);
+  const OpenFile open(season, file);
+  Recomputed recomputed = Recompute(kind, OfKind(file).Records());
   if (recomputed.failedAt != 0) return;
   changes.push_back(RecordFileChange(file, findings, std::move(recomputed.records),
-                                     fmt::format("{} records recomputed", file.Count())));
+                                     fmt::format("{} records recomputed", file.CountOfKind())));
 }
 
-// The game file loses a partial record at its end, as the program's next game would overwrite it.
-void PlanGameFile(Season& season, RecordFile& file, std::vector<Change>& changes) {
+// The game file loses a partial record at its end, as the program's next game would overwrite
+// it, and the records that are not game records.
+void PlanGameFile(Season& season, RecordFile& file, const std::vector<Finding>& findings, std::vector<Change>& changes) {
+  if (!AnyProblem(findings) || !Mendable(findings)) return;
   const OpenFile open(season, file);
-  const std::vector<Finding> findings = CheckGameFile(season, file);
-  if (!AnyProblem(findings) || !Mendable(findings) || file.tail.empty()) return;
-  changes.push_back(RecordFileChange(file, findings, file.records, fmt::format("{} records kept", file.Count())));
+  if (file.tail.empty() && file.foreign.empty()) return;
+  changes.push_back(RecordFileChange(file, findings, console::Bytes(OfKind(file).Records()),
+                                     fmt::format("{} records kept", file.CountOfKind())));
 }
 
 // "totalInnings 21 to 14, totalHits 9 to 6"; only the fields that change.
@@ -123,14 +144,15 @@ std::string TotalsChanges(const team::TeamTotals& before, const team::TeamTotals
   return text;
 }
 
-// False when the totals are refused a rebuild (named on err).
-bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Change>& changes,
-                    std::ostream& err) {
+// False when the totals are refused a rebuild (named on err). gameFindings: what the check
+// finds about the game file.
+bool PlanTeamTotals(Season& season, const RepairRequest& request, const std::vector<Finding>& gameFindings,
+                    std::vector<Change>& changes, std::ostream& err) {
   if (!season.games.Present() && !season.totals.Present()) return true;
   if (!season.games.error.empty() || (season.totals.Present() && !season.totals.error.empty())) return true;
   const OpenFile open(season, season.games);
-  for (const Finding& f : CheckGameFile(season, season.games))
-    if (f.problem && !f.mendable) return true;  // not game records: named by the check after
+  for (const Finding& f : gameFindings)
+    if (f.problem && !f.mendable) return true;  // not game records, or lost: named by the check after
   const std::optional<team::TeamTotals> totals = TotalsOfGames(season, season.games);
   if (!totals) {
     err << "dralstat: " << season.totals.shown << " not rebuilt: the sums of the game records of "
@@ -163,11 +185,10 @@ bool PlanTeamTotals(Season& season, const RepairRequest& request, std::vector<Ch
   change.write = [path, text = team::TotalsFileText(*totals)] { console::ReplaceFileAtomically(path, text); };
   // What changes, where there were totals to change.
   const std::string changed = stored ? TotalsChanges(*stored, *totals) : "";
-  const int games = season.games.Count();
-  change.lines.push_back(fmt::format("{}: {} from the {} game record{} of {}{}{}", season.totals.shown,
-                                     season.totals.Present() ? "rewritten" : "written", games, games == 1 ? "" : "s",
-                                     season.games.shown, changed.empty() ? "" : " (" + changed + ")",
-                                     season.totals.Present() ? "; " + PreviousVersion(season.totals) : std::string()));
+  const int games = season.games.CountOfKind();
+  change.done = fmt::format("{}: {} from the {} game record{} of {}{}", season.totals.shown,
+                            season.totals.Present() ? "rewritten" : "written", games, games == 1 ? "" : "s",
+                            season.games.shown, changed.empty() ? "" : " (" + changed + ")");
   changes.push_back(std::move(change));
   return true;
 }
@@ -182,13 +203,20 @@ bool TakeLock(const std::string& folder, const FoundFile& file, std::optional<co
 }
 
 bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ostream& err) {
+  // A file two changes need is locked once, by the first.
+  std::vector<std::string> taken;
+  auto take = [&](const FoundFile& file, std::optional<console::FileLock>& lock) {
+    if (std::find(taken.begin(), taken.end(), file.shown) != taken.end()) return true;
+    taken.push_back(file.shown);
+    return TakeLock(folder, file, lock, err);
+  };
   for (Change& change : changes) {
     for (const FoundFile* file : change.heldWith) {
       std::optional<console::FileLock> lock;
-      if (!TakeLock(folder, *file, lock, err)) return false;
+      if (!take(*file, lock)) return false;
       if (lock) change.locks.push_back(std::move(*lock));
     }
-    if (!TakeLock(folder, *change.file, change.ownLock, err)) return false;
+    if (!take(*change.file, change.ownLock)) return false;
   }
   return true;
 }
@@ -198,46 +226,72 @@ bool TakeLocks(const std::string& folder, std::vector<Change>& changes, std::ost
 struct RepairPlan {
   Season season;
   std::vector<Change> changes;
+  std::vector<std::string> left;  // the problems no change mends
   bool refused = false;
 };
 
 void RepairPlanDeleter::operator()(RepairPlan* plan) const { delete plan; }
 
 RepairPlanPtr PlanRepair(const std::string& folder, const RepairRequest& request, std::ostream& err) {
-  RepairPlanPtr plan(new RepairPlan{LoadSeason(folder), {}, false});
+  RepairPlanPtr plan(new RepairPlan{LoadSeason(folder), {}, {}, false});
   Season& season = plan->season;
   if (!season.AnyPresent()) {
     err << "dralstat: no data files in " << folder << "; nothing to repair\n";
     return nullptr;
   }
+  const std::vector<Finding> found = CheckSeason(season);
+  auto of = [&](const FoundFile& file) {
+    std::vector<Finding> mine;
+    for (const Finding& f : found)
+      if (f.file == file.shown) mine.push_back(f);
+    return mine;
+  };
   std::vector<Change>& changes = plan->changes;
-  PlanGameFile(season, season.games, changes);
-  for (RecordFile& file : season.positions) PlanRunningFile(season, file, RunningFile::Position, changes);
-  for (RecordFile& file : season.pitchers) PlanRunningFile(season, file, RunningFile::Pitcher, changes);
-  if (request.teamTotals) plan->refused = !PlanTeamTotals(season, request, changes, err);
+  const std::vector<Finding> gameFindings = of(season.games);
+  PlanGameFile(season, season.games, gameFindings, changes);
+  for (RecordFile& file : season.positions) PlanRunningFile(season, file, RunningFile::Position, of(file), changes);
+  for (RecordFile& file : season.pitchers) PlanRunningFile(season, file, RunningFile::Pitcher, of(file), changes);
+  // A totals file gone is written from the game records unasked: there is nothing in it to lose.
+  const bool totalsGone = !season.totals.Present() && AnyProblem(of(season.totals));
+  if (request.teamTotals || totalsGone) plan->refused = !PlanTeamTotals(season, request, gameFindings, changes, err);
+  for (const Finding& f : found) {
+    const bool changed = std::any_of(changes.begin(), changes.end(),
+                                     [&](const Change& change) { return change.file->shown == f.file; });
+    if (f.problem && !changed) plan->left.push_back(FindingLine(f));
+  }
   return plan;
 }
 
 std::vector<std::string> PlannedChanges(const RepairPlan& plan) {
   std::vector<std::string> lines;
-  for (const Change& change : plan.changes) lines.insert(lines.end(), change.lines.begin(), change.lines.end());
+  for (const Change& change : plan.changes) {
+    lines.insert(lines.end(), change.lines.begin(), change.lines.end());
+    lines.push_back(ChangeLine(change, change.file->Present() ? console::FreeName(change.file->path + kBeforeRepairSuffix)
+                                                              : std::string()));
+  }
   return lines;
 }
+
+std::vector<std::string> LeftAsTheyAre(const RepairPlan& plan) { return plan.left; }
 
 int CarryOut(RepairPlan& plan, Streams& streams) {
   const std::string& folder = plan.season.folder;
   std::vector<Change>& changes = plan.changes;
   if (!TakeLocks(folder, changes, streams.err)) return 1;
   for (Change& change : changes) {
+    std::string keptAs;
     try {
+      // The copy takes a name of its own: never one a file already has (the user's, or the
+      // copy of a repair before).
       if (change.file->Present())
-        console::ReplaceFileAtomically(change.file->path + kBeforeRepairSuffix, change.before);
+        keptAs = console::KeepCopyAtFreeName(change.file->path + kBeforeRepairSuffix, change.before);
       change.write();
     } catch (const console::BasicError& e) {
       streams.err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';
       return 1;
     }
     for (const std::string& line : change.lines) streams.out << line << '\n';
+    streams.out << ChangeLine(change, keptAs) << '\n';
   }
   for (Change& change : changes) {
     change.locks.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // Mends a data folder: the running totals and derived figures of every player and pitcher file
-// recomputed from the game figures, a partial record at the end of a record file dropped and,
-// when asked, the team totals rebuilt from the game records.
+// recomputed from the game figures, a partial record at the end of a record file dropped, the
+// records that are not of their file's kind set aside, a team totals file that is gone written
+// from the game records and, when asked, the team totals rebuilt from them.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,7 +13,8 @@
 namespace stats {
 
 // Every file that changes is first copied whole (a partial record at its end included) beside
-// itself with this suffix, then replaced atomically.
+// itself with this suffix (or, where a file has that name, .2, .3, ... after it), then replaced
+// atomically.
 inline constexpr const char* kBeforeRepairSuffix = ".before-repair";
 
 struct RepairRequest {
@@ -35,6 +37,8 @@ struct RepairPlanDeleter {
 using RepairPlanPtr = std::unique_ptr<RepairPlan, RepairPlanDeleter>;
 RepairPlanPtr PlanRepair(const std::string& folder, const RepairRequest& request, std::ostream& err);
 std::vector<std::string> PlannedChanges(const RepairPlan& plan);
+// The problems the check finds that the plan does not mend, as the check names them.
+std::vector<std::string> LeftAsTheyAre(const RepairPlan& plan);
 int CarryOut(RepairPlan& plan, Streams& streams);
 
 }  // namespace stats

@@ -28,8 +28,7 @@ void AddGames(SeasonFigures& figures, const RecordFile& file, bool course) {
   // OurScore to WildPitches.
   FigureRun<WildPitches - OurScore + 1> run(kGameFields, OurScore);
   auto at = [](int field) { return static_cast<std::size_t>(field - OurScore); };
-  for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
+  file.EachRecord([&](int, std::string_view record) {
     const auto& v = run.Read(record);
     const int64_t ours = AddRounded(0, v[at(OurScore)].milli), theirs = AddRounded(0, v[at(TheirScore)].milli);
     ++t.games;
@@ -43,21 +42,21 @@ void AddGames(SeasonFigures& figures, const RecordFile& file, bool course) {
     t.earnedRuns = AddRounded(t.earnedRuns, v[at(EarnedRunsOpp)].milli);
     t.milliOuts += InningsOf(v[at(InningsPlayed)]).milliOuts;
     if (course) figures.games.push_back({ours, theirs});
-  }
+  });
 }
 
 PositionLine PositionOf(const RecordFile& file, int number, bool course) {
   using namespace player;
   PositionLine line{number, PositionNumbered(number).displayName, "", {}, {}};
   Batting& b = line.batting;
-  if (course) line.averageByGame.reserve(static_cast<std::size_t>(file.Count()));
+  if (course) line.averageByGame.reserve(static_cast<std::size_t>(file.CountOfKind()));
   FigureRun<PassedBalls - GameAtBats + 1> run(kPlayerFields, GameAtBats);
-  for (int n = 1; n <= file.Count(); ++n) {
+  file.EachRecord([&](int, std::string_view record) {
     ++b.games;
-    b.AddGame(run.Read(file.Record(n)));
+    b.AddGame(run.Read(record));
     if (course) line.averageByGame.push_back(OnChart(b.hits, b.atBats));
-  }
-  if (file.Count() > 0) line.player = Shown(file.Record(file.Count()), kPlayerFields[PlayerName]);
+  });
+  if (const int latest = file.LatestOfKind(); latest > 0) line.player = Shown(file.Record(latest), kPlayerFields[PlayerName]);
   return line;
 }
 
@@ -65,11 +64,11 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
   using namespace pitcher;
   PitcherLine line{number, "", {}, {}};
   Pitching& p = line.pitching;
-  if (course) line.eraByGame.reserve(static_cast<std::size_t>(file.Count()));
+  if (course) line.eraByGame.reserve(static_cast<std::size_t>(file.CountOfKind()));
   FigureRun<WildPitches - InningsPitched + 1> run(kPitcherFields, InningsPitched);
   auto at = [](int field) { return static_cast<std::size_t>(field - InningsPitched); };
-  for (int n = 1; n <= file.Count(); ++n) {
-    const auto& v = run.Read(file.Record(n));
+  file.EachRecord([&](int, std::string_view record) {
+    const auto& v = run.Read(record);
     ++p.games;
     p.milliOuts += InningsOf(v[at(InningsPitched)]).milliOuts;
     p.hits = AddRounded(p.hits, v[at(HitsGivenUp)].milli);
@@ -78,7 +77,7 @@ PitcherLine PitcherOf(const RecordFile& file, int number, const std::vector<cons
     p.earnedRuns = AddRounded(p.earnedRuns, v[at(EarnedRuns)].milli);
     p.wildPitches = AddRounded(p.wildPitches, v[at(WildPitches)].milli);
     if (course) line.eraByGame.push_back(OnChart(27000 * p.earnedRuns, p.milliOuts));
-  }
+  });
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   line.name = slot < names.size() ? ShownText(names[slot]) : "";
   return line;

@@ -30,8 +30,11 @@ SeasonGlance GlanceOf(Season& season) {
   const OpenFile open(season, games);
   glance.team = TeamFiguresOf(season);
   glance.problem = games.error;
-  if (games.Count() == 0) return glance;
-  const std::string_view record = games.Record(games.Count());
+  glance.leftOut = static_cast<int>(games.foreign.size());
+  glance.gameFile = games.shown;
+  const int latest = games.LatestOfKind();
+  if (latest == 0) return glance;
+  const std::string_view record = games.Record(latest);
   glance.last = GameResult{Stored(record, team::GameDate), Stored(record, team::OpponentName),
                            Score(record, team::OurScore), Score(record, team::TheirScore)};
   NextGame next{Stored(record, team::NextGameDate), Stored(record, team::NextOpponent)};

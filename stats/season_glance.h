@@ -1,6 +1,7 @@
 #pragma once
 // The season at a glance: the team's record and averages, the latest game and the next one,
-// from the game file alone and with the same figures as the report.
+// from the game file alone and with the same figures as the report; records that are not game
+// records are left out, and counted.
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct SeasonGlance {
   std::optional<GameResult> last;  // the latest game record
   std::optional<NextGame> next;    // the next game the latest record names
   std::string problem;             // why the game file could not be read; empty when it was
+  int leftOut = 0;                 // records of the game file that are not game records
+  std::string gameFile;            // the game file's name as the folder spells it
 };
 
 SeasonGlance GlanceOf(Season& season);

@@ -129,8 +129,7 @@ class PlayerTally {
     std::size_t id = 0;
     bool named = false;
     GameAxis axis(1000);
-    for (int n = 1; n <= file.Count(); ++n) {
-      const std::string_view record = file.Record(n);
+    file.EachRecord([&](int, std::string_view record) {
       const std::string_view name = FieldOf(record, kPlayerFields[PlayerName]);
       if (!named || !SameBytes(name, lastName)) {
         id = IdOf(name);
@@ -153,7 +152,7 @@ class PlayerTally {
           line.figures[static_cast<std::size_t>(f - GameAtBats)] = Narrow(Count(v[at(f)].milli));
         summary_.BoxFor(code).batting.push_back(line);
       }
-    }
+    });
   }
 
   // Sorted by name; the box-score lines follow their players.
@@ -244,9 +243,8 @@ void AddGameEntries(const RecordFile& file, std::vector<GameEntry>& games) {
   using namespace team;
   FigureRun<WildPitches - OurScore + 1> run(kGameFields, OurScore);
   auto at = [](int field) { return static_cast<std::size_t>(field - OurScore); };
-  games.reserve(static_cast<std::size_t>(file.Count()));
-  for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
+  games.reserve(static_cast<std::size_t>(file.CountOfKind()));
+  file.EachRecord([&](int n, std::string_view record) {
     const auto& v = run.Read(record);
     auto count = [&](int field) { return Count(v[at(field)].milli); };
     const std::string_view key = FieldOf(record, kGameFields[KeyName]);
@@ -277,7 +275,7 @@ void AddGameEntries(const RecordFile& file, std::vector<GameEntry>& games) {
                    record[static_cast<std::size_t>(kGameFields[DeleteMark].offset)] == '*'};
     game.key = GameKey(game.number);
     games.push_back(std::move(game));
-  }
+  });
 }
 
 void AddPitcherFile(int number, const RecordFile& file, const SummaryParts& parts, SeasonSummary& summary) {
@@ -286,8 +284,7 @@ void AddPitcherFile(int number, const RecordFile& file, const SummaryParts& part
   auto at = [](int field) { return static_cast<std::size_t>(field - InningsPitched); };
   std::vector<CoursePoint>& course = summary.pitcherCourse[static_cast<std::size_t>(number - 1)];
   GameAxis axis(100);
-  for (int n = 1; n <= file.Count(); ++n) {
-    const std::string_view record = file.Record(n);
+  file.EachRecord([&](int, std::string_view record) {
     const auto& v = run.Read(record);
     const std::string_view gameNumber = FieldOf(record, kPitcherFields[GameNumber]);
     const int64_t outs = InningsOf(v[at(InningsPitched)]).milliOuts;
@@ -300,7 +297,7 @@ void AddPitcherFile(int number, const RecordFile& file, const SummaryParts& part
                         Narrow(Count(v[at(WildPitches)].milli))}};
       summary.BoxFor(code).pitching.push_back(line);
     }
-  }
+  });
   PlayerTally::Accumulate(course);
 }
 

@@ -5,7 +5,12 @@
 
 #include "run_dralstat.h"
 #include "season_folder.h"
+#include "pitcher/pitcher_record.h"
+#include "player/player_record.h"
+#include "stats/data_folder.h"
+#include "stats/season_figures.h"
 #include "support/case_names.h"
+#include "team/game_record.h"
 
 namespace {
 
@@ -90,6 +95,45 @@ const Damage kDamages[] = {
     {"a totals field that is not a number",
      [](const TempFolder& d) { d.Write("DralGame.seq", Lines18("3,\"04/15/24\",21,30,1,0,1,9,11,4,2,1,0,10,1,6,300,x\r\n", 18)); },
      "DralGame.seq: line 1: field 18 (earnedRunAverage): \"x\" is not a number", 1},
+    {"the games imported twice",
+     [](const TempFolder& d) {
+       const std::string games = d.Read("DralGame.DAT");
+       d.Write("DralGame.DAT", games + games);
+       stats_testing::WriteTotals(d, stats_testing::TotalsOf(games + games));
+     },
+     "DralGame.DAT: records 4 to 6: note: the same as records 1 to 3 in every field typed; entered or imported "
+     "twice?\n",
+     0},
+    {"a player's game posted twice",
+     [](const TempFolder& d) {
+       const std::string first = d.Read("Catcher.Ran").substr(0, 112);
+       std::string again = stats_testing::PlayerRecords(
+           {{{player::GameNumber, "1"}, {player::PlayerName, "Ann Lee"}, {player::PositionPlayed, "Catcher"},
+             {player::GameAtBats, "4"}, {player::HitsInGame, "2"}, {player::Doubles, "1"}, {player::RunsScored, "1"},
+             {player::RunsBattedIn, "1"}, {player::WalksReceived, "1"}},
+            {{player::GameNumber, "1"}, {player::PlayerName, "Ann Lee"}, {player::PositionPlayed, "Catcher"},
+             {player::GameAtBats, "4"}, {player::HitsInGame, "2"}, {player::Doubles, "1"}, {player::RunsScored, "1"},
+             {player::RunsBattedIn, "1"}, {player::WalksReceived, "1"}}});
+       d.Write("Catcher.Ran", again);
+     },
+     "Catcher.Ran: record 2: note: the same as record 1 in every field typed (game 1); entered or imported twice?\n",
+     0},
+    {"a year typed with four digits",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", 130 + team::kGameFields[team::GameDate].offset, "04/08/20"); },
+     "DralGame.DAT: record 2: note: gameDate \"04/08/20\": the year 20, far from the 24 of the season's other games "
+     "(a date keeps 8 characters: a year typed with four digits is cut to its first two)\n",
+     0},
+    {"a next game a year off",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", team::kGameFields[team::NextGameDate].offset, "04/08/23"); },
+     "The data files are sound.\n", 0},
+    {"a next game years off",
+     [](const TempFolder& d) { Patch(d, "DralGame.DAT", team::kGameFields[team::NextGameDate].offset, "04/08/42"); },
+     "DralGame.DAT: record 1: note: nextGameDate \"04/08/42\": the year 42, far from the 24 of the season's other "
+     "games\n",
+     0},
+    {"a record of another position",
+     [](const TempFolder& d) { Patch(d, "Catcher.Ran", 112 + 28, "Right Field "); },
+     "Catcher.Ran: record 2: positionPlayed \"Right Field\": a record of RightFld.Ran, not of Catcher.Ran\n", 1},
     {"a foreign file", [](const TempFolder& d) { 
        std::string text;
        while (text.size() < 224) text += "Line 1: 2,3 and 45.\r\n";
@@ -133,5 +177,81 @@ TEST(Check, FilesAreFoundInAnyLetterCase) {
   EXPECT_NE(result.out.find("CATCHER.RAN: record 1: running totals differ"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("1 problem found."), std::string::npos) << result.out;
 }
+
+}  // namespace
+
+namespace {
+
+// Records the programs can write, however odd: none of them is foreign, and each counts.
+struct SoundRecord {
+  const char* what;
+  const char* file;
+  std::function<std::string()> records;
+  int counted;  // records the season's figures count
+};
+
+std::string Game(stats_testing::Fields fields) { return stats_testing::GameRecords({fields}); }
+
+const SoundRecord kSoundRecords[] = {
+    {"a game of its number alone, the rest never typed into", "DralGame.DAT",
+     [] {
+       std::string record(130, '\0');
+       record.replace(0, 5, "1    ");
+       record[129] = ' ';
+       return record;
+     },
+     1},
+    {"games whose figures are typed as text",
+     "DralGame.DAT",
+     [] {
+       using namespace team;
+       return Game({{KeyName, "1"}, {OurScore, "W"}, {TheirScore, "x"}}) +
+              Game({{KeyName, "2"}, {OurScore, "5-3"}, {TheirScore, "3a"}, {InningsPlayed, "7?"}, {AtBats, "--"}});
+     },
+     2},
+    {"a game marked, with bytes in its reserve", "DralGame.DAT",
+     [] {
+       std::string record = Game({{team::KeyName, "9"}, {team::OpponentName, "M\x81ller"}, {team::DeleteMark, "*"}});
+       record.replace(121, 8, "\x01\x02zz\xFF\x7F\x1B ");
+       return record;
+     },
+     1},
+    {"a player's game of text figures", "Catcher.Ran",
+     [] {
+       using namespace player;
+       return stats_testing::PlayerRecords({{{GameNumber, "1"}, {PlayerName, "Ann"}, {PositionPlayed, "Catcher"},
+                                             {GameAtBats, "x"}, {HitsInGame, "2a"}, {Doubles, "?"}}});
+     },
+     1},
+    {"a player's game without a name or a position", "Catcher.Ran",
+     [] { return stats_testing::PlayerRecords({{{player::GameNumber, "7"}}}); }, 1},
+    {"a pitcher's game of one character of game number and a zero byte after it", "Pitcher1.Ran",
+     [] {
+       std::string record = stats_testing::PitcherRecords({{{pitcher::GameNumber, "5"}, {pitcher::Walks, "x"}}});
+       record[26] = '\0';
+       record[59] = '\0';
+       return record;
+     },
+     1},
+};
+
+class SoundRecordTest : public ::testing::TestWithParam<SoundRecord> {};
+
+TEST_P(SoundRecordTest, IsNoForeignRecordAndCounts) {
+  TempFolder data;
+  data.Write(GetParam().file, GetParam().records());
+  if (std::string(GetParam().file) == "DralGame.DAT") stats_testing::WriteTotals(data, stats_testing::TotalsOf(data.Read("DralGame.DAT")));
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "check"});
+  EXPECT_EQ(result.status, 0) << result.out;
+  stats::Season season = stats::LoadSeason(data.path());
+  const stats::SeasonFigures figures = stats::FiguresOf(season);
+  const std::string file = GetParam().file;
+  const int64_t counted = file == "DralGame.DAT"   ? figures.team.games
+                          : file == "Catcher.Ran" ? figures.positions[1].batting.games
+                                                  : figures.pitchers[0].pitching.games;
+  EXPECT_EQ(counted, GetParam().counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SoundRecordTest, ::testing::ValuesIn(kSoundRecords), testing_support::NameByWhat());
 
 }  // namespace

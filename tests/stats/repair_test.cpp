@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -216,6 +217,50 @@ TEST(Repair, ACutGameFileLosesItsPartialRecordAndKeepsThePreviousVersion) {
             "DralGame.DAT.before-repair\n");
   EXPECT_EQ(data.Read("DralGame.DAT"), games);
   EXPECT_EQ(data.Read("DralGame.DAT.before-repair"), games + "4    ");
+}
+
+}  // namespace
+
+namespace {
+
+// A copy kept before a repair never takes a name a file already has: the user's own, or the copy
+// of the repair before.
+TEST(Repair, KeepsEachPreviousVersionUnderAFreeNameAndSaysWhich) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  data.Write("Catcher.Ran.before-repair", "my own copy");
+  Patch(data, "Catcher.Ran", 70, " 9 ");
+  const std::string first = data.Read("Catcher.Ran");
+  const stats_testing::Outcome once = RunDralstat({"--dir", data.path(), "repair"});
+  ASSERT_EQ(once.status, 0) << once.err;
+  EXPECT_NE(once.out.find("Catcher.Ran: 2 records recomputed; the previous version is Catcher.Ran.before-repair.2\n"),
+            std::string::npos)
+      << once.out;
+  Patch(data, "Catcher.Ran", 70, " 8 ");
+  const std::string second = data.Read("Catcher.Ran");
+  const stats_testing::Outcome twice = RunDralstat({"--dir", data.path(), "repair"});
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  EXPECT_NE(twice.out.find("the previous version is Catcher.Ran.before-repair.3\n"), std::string::npos) << twice.out;
+  EXPECT_EQ(data.Read("Catcher.Ran.before-repair"), "my own copy");
+  EXPECT_EQ(data.Read("Catcher.Ran.before-repair.2"), first);
+  EXPECT_EQ(data.Read("Catcher.Ran.before-repair.3"), second);
+}
+
+// The game file and the totals written from it change in one repair.
+TEST(Repair, MendsTheGameFileAndWritesTheTotalsFromItTogether) {
+  TempFolder data;
+  stats_testing::WriteSmallSeason(data);
+  const std::string games = data.Read("DralGame.DAT"), totals = data.Read("DralGame.seq");
+  std::filesystem::remove(data.File("DralGame.seq"));
+  data.Write("DralGame.DAT", games + std::string(130, 'Q'));
+  const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "DralGame.DAT: 3 records kept, 1 record that is not a game record set aside (record 4); the previous "
+            "version is DralGame.DAT.before-repair\n"
+            "DralGame.seq: written from the 3 game records of DralGame.DAT\n");
+  EXPECT_EQ(data.Read("DralGame.DAT"), games);
+  EXPECT_EQ(data.Read("DralGame.seq"), totals);
 }
 
 }  // namespace
