@@ -177,14 +177,18 @@ SeasonOutcome BackUpAndCommit(const std::string& folder, const console::LocalTim
 }
 
 // Why the files unpacked into the folder are no season to put in place: what dralstat check
-// finds wrong with them (its first problem, and how many more), or "".
+// cannot read in them as the records and totals of a season (its first such problem, and how
+// many more), or "". What it can read is the season as it was backed up, put back as it was
+// even where the check finds it wanting (totals behind the games): the check and repair go on
+// from there, as they would have before.
 std::string CheckUnpacked(const std::string& folder) {
   Season season = LoadSeason(folder);
   if (!season.AnyPresent()) return "it holds no data files";
   const std::vector<Finding> findings = CheckSeason(season);
-  const auto first = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.problem; });
+  auto unreadable = [](const Finding& f) { return f.problem && f.aboutReading; };
+  const auto first = std::find_if(findings.begin(), findings.end(), unreadable);
   if (first == findings.end()) return "";
-  const auto more = std::count_if(first + 1, findings.end(), [](const Finding& f) { return f.problem; });
+  const auto more = std::count_if(first + 1, findings.end(), unreadable);
   return "its files do not pass the check: " + FindingLine(*first) +
          (more == 0 ? "" : fmt::format(" (and {} more problem{})", more, more == 1 ? "" : "s"));
 }

@@ -110,15 +110,16 @@ scenario() {
   mkdir -p "$base/seed"
   (cd "$base/seed" && $setup)
   state "$base/seed" > "$base/before"
-  # One run without a kill: the points there are and the state after.
-  rm -rf "$base/clean" && cp -a "$base/seed" "$base/clean"
+  # One run without a kill: the points there are and the state after. It runs in the folder
+  # the killed runs use, as a backup names the folder it was made of.
+  rm -rf "$base/run" && cp -a "$base/seed" "$base/run"
   rm -f "$work/count"
-  run "$base/clean" "$program" 0 "$done_text" "$@"
+  run "$base/run" "$program" 0 "$done_text" "$@"
   screen | grep -qF -- "$done_text" || fail "$name: the operation did not finish: $done_text"
   local points
   points=$(cat "$work/count")
   fresh_server
-  state "$base/clean" > "$base/after"
+  state "$base/run" > "$base/after"
   local lost=0
   for at in $(seq 1 "$points"); do
     rm -rf "$base/run" && cp -a "$base/seed" "$base/run"

@@ -21,10 +21,10 @@ wait_for "Is this correct and ready to put in file?"
 keys y
 wait_for "There are 1 records in the DralGame.DAT file"
 keys 9
-wait_for "Welcome to  Sports Management"
-keys x
 wait_for "Won 1   Lost 0   Tied 0"
 keys Escape
+wait_for "Leave Sports Management? (Y/N)"
+keys y
 wait_for "EXITED=0"
 tmux -L "$sock" kill-server
 game=$(cat "$work/data/DralGame.DAT" | od -An -tx1 | tr -d ' \n')
@@ -49,6 +49,8 @@ wait_for "Next game 06-11-26 against Owls"
 [ "$(od -An -tx1 "$work/data/DralGame.DAT" | tr -d ' \n')" = "$game" ] || fail "the game file is not the game"
 [ -f "$work/data/DralGame.DAT.before-repair" ] || fail "no copy kept"
 keys Escape
+wait_for "Leave Sports Management? (Y/N)"
+keys y
 wait_for "EXITED=0"
 tmux -L "$sock" kill-server
 
@@ -66,5 +68,7 @@ wait_for "DralGame.DAT: cannot be read: 1099511627776 bytes, over 32767"
 keys Escape
 wait_for "9 - Start a New Season"
 keys Escape
+wait_for "Leave Sports Management? (Y/N)"
+keys y
 wait_for "EXITED=0"
 echo "PASS"
