@@ -26,6 +26,7 @@
 #include "pitcher/pitcher_record.h"
 #include "pitcher/pitcher_state.h"
 #include "player/game_totals.h"
+#include "stats/season_archive_limits.h"
 #include "player/player_record.h"
 #include "player/positions.h"
 #include "stats/csv_reader.h"
@@ -351,8 +352,15 @@ struct Folder {
     struct stat st;
     return lstat(Resolve(name).c_str(), &st) == 0;
   }
+  // A file longer than its kind can be is refused by name, never read.
   std::optional<console::Bytes> Read(const std::string& name) {
-    std::ifstream in(Resolve(name), std::ios::binary);
+    struct stat st;
+    const std::string path = Resolve(name);
+    if (const int64_t longest = LongestSeasonFile(name);
+        longest > 0 && stat(path.c_str(), &st) == 0 && static_cast<int64_t>(st.st_size) > longest)
+      Fail(fmt::format("{} is {} bytes, more than such a file can hold ({}); nothing was imported",
+                       path.substr(path.rfind('/') + 1), st.st_size, longest));
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream all;
     all << in.rdbuf();

@@ -1,5 +1,7 @@
 #include "stats/season_archive.h"
 
+#include <fmt/format.h>
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
@@ -280,6 +282,9 @@ ArchiveFailure WriteSeasonArchive(const std::string& folder, const std::function
     if (source->fd < 0) return FromErrno(errno);
     if (fstat(source->fd, &source->st) != 0) return FromErrno(errno);
     if (!S_ISREG(source->st.st_mode)) return {console::kNotRegularFile, name + " is not a regular file"};
+    // A file longer than its kind can be is no season's file to keep, and is never read.
+    if (const int64_t longest = LongestSeasonFile(name); static_cast<int64_t>(source->st.st_size) > longest)
+      return {0, fmt::format("{} is {} bytes, more than such a file can hold ({})", name, source->st.st_size, longest)};
     sources.push_back(std::move(source));
   }
 

@@ -230,6 +230,21 @@ TEST(DamagedFolder, AFileOfATebibyteIsRefusedByNameAndNeverRead) {
   EXPECT_EQ(repaired.status, 1);
   EXPECT_EQ(repaired.err,
             "dralstat: DralGame.DAT not repaired: DralGame.DAT: cannot be read: 1099511627776 bytes, over 32767 records\n");
+  // A backup and an import refuse it by name too, with nothing written.
+  const std::string totals = data.Read("DralGame.seq");
+  const stats_testing::Outcome backedUp = RunDralstat({"--dir", data.path(), "backup", "-o", "-"});
+  EXPECT_EQ(backedUp.status, 1);
+  EXPECT_EQ(backedUp.out, "");
+  EXPECT_EQ(backedUp.err, "dralstat: not backed up: DralGame.DAT is 1099511627776 bytes, more than such a file can hold (4259710)\n");
+  TempFolder csv;
+  csv.Write("games.csv", "keyName,ourScore\r\n9,1\r\n");
+  const stats_testing::Outcome imported = RunDralstat({"--dir", data.path(), "import", "games", csv.File("games.csv")});
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_EQ(imported.err, "dralstat: import: DralGame.DAT is 1099511627776 bytes, more than such a file can hold (4259710); "
+                          "nothing was imported\n");
+  EXPECT_EQ(data.Read("DralGame.seq"), totals);
+  EXPECT_EQ(std::filesystem::file_size(data.File("DralGame.DAT")), uintmax_t{1} << 40);
+  EXPECT_FALSE(data.Exists("backups"));
 }
 
 }  // namespace
