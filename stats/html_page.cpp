@@ -152,7 +152,7 @@ void Heading(const SeasonSummary& season, Output& out) {
     out.Write("<p class=\"season\" id=\"season-heading\">No games yet</p>\n</header>\n");
     return;
   }
-  const GameEntry& latest = season.games.back();
+  const GameEntry& latest = season.games[season.PlayedOrder().back()];
   out.Write(fmt::format("<p class=\"season\" id=\"season-heading\">Season through game {}{}</p>\n", E(latest.number),
                         latest.date.empty() ? "" : ", " + E(latest.date)));
   out.Write(fmt::format(
@@ -363,8 +363,9 @@ std::string PageDate() {
 }
 
 void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, const std::string& made, Output& out) {
+  const std::vector<std::size_t> order = season.PlayedOrder();
   const std::string title =
-      season.games.empty() ? "Season report" : "Season report through game " + season.games.back().number;
+      season.games.empty() ? "Season report" : "Season report through game " + season.games[order.back()].number;
   out.Write(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -405,7 +406,6 @@ void WriteHtmlPage(const SeasonSummary& season, const ReportOptions& options, co
   out.Write(ChartSvg(EraChart(season, options.qualifiers, ticks)));
   out.Write("</section>\n");
 
-  const std::vector<std::size_t> order = season.PlayedOrder();
   GameLog(season, order, RunningRecords(season, order), out);
   BoxScores(season, order, out);
 

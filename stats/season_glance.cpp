@@ -1,6 +1,7 @@
 #include "stats/season_glance.h"
 
 #include "stats/figure_value.h"
+#include "stats/played_order.h"
 #include "team/game_record.h"
 
 namespace stats {
@@ -32,7 +33,20 @@ SeasonGlance GlanceOf(Season& season) {
   glance.problem = games.error;
   glance.leftOut = static_cast<int>(games.foreign.size());
   glance.gameFile = games.shown;
-  const int latest = games.LatestOfKind();
+  // The last game played: the one last in the order played (of two the same, the later record).
+  int latest = 0;
+  PlayedPlace last;
+  std::size_t nextForeign = 0;
+  for (int n = 1; n <= games.Count(); ++n) {
+    while (nextForeign < games.foreign.size() && games.foreign[nextForeign] < n) ++nextForeign;
+    if (nextForeign < games.foreign.size() && games.foreign[nextForeign] == n) continue;
+    const kit::FieldLayout& key = team::kGameFields[team::KeyName];
+    PlayedPlace place = PlayedPlaceOf(games.Record(n).substr(static_cast<std::size_t>(key.offset), static_cast<std::size_t>(key.width)));
+    if (latest == 0 || !PlayedBefore(place, last)) {
+      latest = n;
+      last = std::move(place);
+    }
+  }
   if (latest == 0) return glance;
   const std::string_view record = games.Record(latest);
   glance.last = GameResult{Stored(record, team::GameDate), Stored(record, team::OpponentName),

@@ -22,8 +22,8 @@ struct NextGame {
 
 struct SeasonGlance {
   TeamFigures team;
-  std::optional<GameResult> last;  // the latest game record
-  std::optional<NextGame> next;    // the next game the latest record names
+  std::optional<GameResult> last;  // the last game played (PlayedBefore), of the records of games
+  std::optional<NextGame> next;    // the next game that game's record names
   std::string problem;             // why the game file could not be read; empty when it was
   int leftOut = 0;                 // records of the game file that are not game records
   std::string gameFile;            // the game file's name as the folder spells it

@@ -1,5 +1,7 @@
 #include "stats/season_summary.h"
 
+#include "stats/played_order.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -325,23 +327,12 @@ uint32_t GameCode(std::string_view stored) {
 }
 
 std::vector<std::size_t> SeasonSummary::PlayedOrder() const {
-  // A number is what the game number holds whole ("7", " 12"); "12A" or a blank one is not.
-  struct Place {
-    bool text;
-    int64_t milli;
-  };
-  std::vector<Place> places(games.size());
-  for (std::size_t i = 0; i < games.size(); ++i) {
-    const FigureValue value = ReadFigure(games[i].key);
-    places[i] = {games[i].key.empty() || !value.number, value.milli};
-  }
+  std::vector<PlayedPlace> places(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) places[i] = PlayedPlaceOf(games[i].number);
   std::vector<std::size_t> order(games.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (places[a].text != places[b].text) return places[b].text;
-    if (!places[a].text) return places[a].milli < places[b].milli;
-    return games[a].key < games[b].key;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return PlayedBefore(places[a], places[b]); });
   return order;
 }
 
