@@ -120,6 +120,7 @@ int CommandPrinter::EndChild(std::chrono::milliseconds grace) {
   int status = WaitUpTo(child_, grace);
   if (status < 0) {
     kill(-child_, SIGTERM);
+    kill(-child_, SIGCONT);  // one stopped (reading the terminal) takes the signal too
     status = WaitUpTo(child_, std::chrono::milliseconds(500));
   }
   if (status < 0) {
