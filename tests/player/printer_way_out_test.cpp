@@ -76,6 +76,8 @@ TEST_F(PlayerTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
   UsePrinter(slow);
   Keys({"4", keys::kEnter});
   Quiet(20);
+  std::size_t printedAtEsc = 0;
+  Then([&] { printedAtEsc = spool.Read("out").size(); });
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());  // left waiting at the stop
   const std::size_t atEsc = KeysRead() - 1;
@@ -86,8 +88,14 @@ TEST_F(PlayerTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
   ASSERT_EQ(count, 20) << ShownRow(atEsc, 10);
   ASSERT_GE(printing, 1);
   EXPECT_TRUE(shown == printing || shown == printing + 1) << shown << " shown while " << printing << " printed";
-  Bytes printed = kAllHeader;
-  for (int n = 0; n < printing; ++n) printed += Block(pitcher[static_cast<std::size_t>(n)]);
+  const auto upTo = [&](int record) {
+    Bytes printout = kAllHeader;
+    for (int n = 0; n < record; ++n) printout += Block(pitcher[static_cast<std::size_t>(n)]);
+    return printout;
+  };
+  // What row 10 named was no more than that record and the next ahead of the printer.
+  EXPECT_LE(upTo(shown).size(), printedAtEsc + 2 * Block(pitcher[0]).size()) << "printed " << printedAtEsc;
+  const Bytes printed = upTo(printing);
   EXPECT_TRUE(spool.Read("out") == printed)
       << spool.Read("out").size() << " bytes printed, " << printed.size() << " up to record " << printing;
   EXPECT_EQ(Row(16), ScreenRow({{25, "<Esc> Pressed...Printing stopped"}}));

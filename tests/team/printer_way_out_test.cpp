@@ -109,6 +109,8 @@ TEST_F(TeamTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
   UsePrinter(slow);
   Keys({"3", keys::kEnter});
   for (int i = 0; i < 20; ++i) Keys({testing_support::kNoKey});
+  std::size_t printedAtEsc = 0;
+  Then([&] { printedAtEsc = spool.Read("out").size(); });
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());  // left waiting at the stop
   const std::size_t atEsc = 3;  // the welcome key, 3, Enter, Esc
@@ -119,8 +121,14 @@ TEST_F(TeamTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
   ASSERT_EQ(count, 40) << ShownRow(atEsc, 10);
   ASSERT_GE(printing, 1);
   EXPECT_TRUE(shown == printing || shown == printing + 1) << shown << " shown while " << printing << " printed";
-  Bytes printed = kHeader;
-  for (int n = 0; n < printing; ++n) printed += Block(season[static_cast<std::size_t>(n)]);
+  const auto upTo = [&](int record) {
+    Bytes printout = kHeader;
+    for (int n = 0; n < record; ++n) printout += Block(season[static_cast<std::size_t>(n)]);
+    return printout;
+  };
+  // What row 10 named was no more than that record and the next ahead of the printer.
+  EXPECT_LE(upTo(shown).size(), printedAtEsc + 2 * Block(season[0]).size()) << "printed " << printedAtEsc;
+  const Bytes printed = upTo(printing);
   EXPECT_TRUE(spool.Read("out") == printed)
       << spool.Read("out").size() << " bytes printed, " << printed.size() << " up to record " << printing;
   EXPECT_EQ(Row(16), ScreenRow({{25, "<Esc> pressed...Printing stopped"}}));
