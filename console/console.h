@@ -187,8 +187,8 @@ class Console {
   }
   std::size_t Unsent() const { return printQueue_.size() - printSent_; }
   Bytes printQueue_;
-  std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has taken
-  std::size_t printDone_ = 0;  // bytes of the printout taken and gone from the queue
+  std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has been sent
+  std::size_t printDone_ = 0;  // bytes of the printout sent and gone from the queue
   std::size_t offerAt_ = 0;    // the queue is offered to the printer once this long
   bool printerBehind_ = false;
   bool printing_ = false;      // a printout has begun and not yet ended

@@ -42,9 +42,9 @@ class Pass {
   void Finish();
   // The printout given up (Esc at a printer's message or at its end): the stop, as after Esc.
   void Abandoned();
-  void ClosingPrompt();
 
  private:
+  void ClosingPrompt();
   void ShowProgress(int position, int count);
   void ShowPrinting(int position);
   void ShowBlock(const Block& block);

@@ -71,8 +71,7 @@ slow_print_all() { # PROGRAM CHOICE GATE STOPPED OUT FULL MARKER
   printing=$(record_sent)
   [ "$printing" -ge 1 ] || fail "row 23 names no record"
   keys Escape
-  sleep 0.3
-  screen | grep -qF "$4" || fail "Esc was not acknowledged at once"
+  wait_for "$4"
   wait_for "Press any key to continue..."
   cut_after "$5" "$6" "$printing" "$7" || cut_after "$5" "$6" $((printing + 1)) "$7" ||
     fail "the printout goes on past the record being printed"

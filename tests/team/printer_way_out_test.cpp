@@ -142,7 +142,7 @@ TEST_F(TeamTest, EscWhileThePrinterCommandFinishesEndsIt) {
   console::CommandPrinter lingering("echo $$ > " + spool.File("pid") + "; cat > /dev/null; exec sleep 30");
   UsePrinter(lingering);
   Keys({"2", "P"});
-  for (int i = 0; i < 5; ++i) Keys({testing_support::kNoKey});
+  for (int i = 0; i < 10; ++i) Keys({testing_support::kNoKey});
   Keys({keys::kEsc, keys::kPgDn});
   EXPECT_FALSE(Run());
   EXPECT_NE(Row(4).find("Record Number: 2 of 2"), Bytes::npos) << Row(4);
