@@ -3,6 +3,7 @@
 // that reads slowly is fed a record at a time, and Esc stops after the record it is printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -132,6 +133,40 @@ TEST_F(TeamTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
   EXPECT_TRUE(spool.Read("out") == printed)
       << spool.Read("out").size() << " bytes printed, " << printed.size() << " up to record " << printing;
   EXPECT_EQ(Row(16), ScreenRow({{25, "<Esc> pressed...Printing stopped"}}));
+}
+
+// A printer that is busy at first, then takes at once all it is given: it is fed a record at a
+// time while it is slow, and once it keeps up the queue grows again, so that the rest of the
+// season goes in a few large writes.
+TEST_F(TeamTest, APrinterThatCatchesUpGetsLargeWritesAgain) {
+  class BusyAtFirst : public console::CapturedPrinter {
+   public:
+    std::size_t SendSome(const Bytes& b) override {
+      if (busy > 0) {
+        --busy;
+        return 0;
+      }
+      sizes.push_back(b.size());
+      CapturedPrinter::Send(b);
+      return b.size();
+    }
+    bool TakesAnyAmount() const override { return false; }
+    int busy = 10;
+    std::vector<std::size_t> sizes;
+  } printer;
+  UsePrinter(printer);
+  const std::vector<GameRecord> season = Season(40);
+  WriteGames(season);
+  Keys({"3", keys::kEnter});
+  for (int i = 0; i < 50; ++i) Keys({testing_support::kNoKey});
+  EXPECT_FALSE(Run());  // left waiting after the last record
+  Bytes printed = kHeader;
+  for (const GameRecord& r : season) printed += Block(r);
+  EXPECT_TRUE(printer.bytes == printed);
+  ASSERT_FALSE(printer.sizes.empty());
+  EXPECT_LE(printer.sizes.front(), kHeader.size() + Block(season[0]).size());  // the first record alone
+  EXPECT_LE(printer.sizes.size(), 8u);
+  EXPECT_GE(*std::max_element(printer.sizes.begin(), printer.sizes.end()), std::size_t{8192});
 }
 
 // A printer command that has read the printout and goes on: its end is waited for with Esc
