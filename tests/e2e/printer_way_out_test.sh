@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real programs in tmux at 80x25 with printers that cannot print: a command that is not
-# there, one that fails and a file in a folder that is not there. The message says what is
+# there, one that fails, a named pipe nobody reads and a file in a folder that is not there. The message says what is
 # wrong, with the way out on the box's top line; a key tries again and the message comes back;
 # Esc gives the printout up: one record returns to its browser, which takes the next key, and
 # print-all stops as Esc between records stops it.
 bin=$(cd "${1:?usage: printer_way_out_test.sh BIN_FOLDER}" && pwd)
 source "$(dirname "$0")/tmux_session.sh"
 python3 "$(dirname "$0")/season_files.py" "$work/data" 3
+mkfifo "$work/nobody.fifo"  # a print server that is not running
 passed=0
 
 stop_program() {
@@ -48,6 +49,7 @@ while IFS=';' read -r setting message; do
 done <<EOT
 |dral_no_such_cmd;Printer command dral_no_such_cmd not found (exit status 127)
 |false;Printer command false failed (exit status 1)
+$work/nobody.fifo;Printer not on - turn it on and
 $work/no_folder/out.prn;Printer folder $work/no_folder not found
 EOT
 
