@@ -21,6 +21,8 @@ class Console::PrinterStream : public OutputStream {
     SetColumn(column_);
     queue_.resize(start_);
   }
+  // A printout given up leaves no line begun.
+  void Restart() { SetColumn(1); }
 
  protected:
   void PutByte(unsigned char byte) override { queue_ += static_cast<char>(byte); }
@@ -54,8 +56,9 @@ Console::Console(Backend& backend, PrinterPort& printer, std::string folder,
 
 Console::~Console() = default;
 
-void Console::HandleFault(const BasicError& first) {
+void Console::HandleFault(const BasicError& first, Operation kind) {
   BasicError error = first;
+  error.printing = kind == Operation::Print;
   for (;;) {
     if (change_) change_->undo();
     handler_(error);
@@ -92,7 +95,7 @@ Bytes Console::PollKey() {
 Bytes Console::WaitKey(int timeoutMs) {
   // Nothing the user waits on stays in the queue (unless this wait is a fault's message, shown
   // while the queue is being sent).
-  if (!sendingPrintout_ && Unsent() > 0) SendQueuedPrintout(true);
+  if (!sendingPrintout_ && Unsent() > 0) Printing([&] { return SendQueuedPrintout(true); });
   backend_.Present(screen_);
   return backend_.ReadKey(timeoutMs).value_or("");
 }
@@ -126,35 +129,47 @@ void Console::Sleep(int ms) {
 }
 
 void Console::Print(const std::function<void(OutputStream&)>& statement) {
-  printerStream_->Begin();
-  Guarded(Operation::Print, [&] {
-    printerStream_->TakeBack();
-    try {
-      statement(*printerStream_);
-    } catch (...) {
+  Printing([&] {
+    printerStream_->Begin();
+    Guarded(Operation::Print, [&] {
       printerStream_->TakeBack();
-      throw;
-    }
+      try {
+        statement(*printerStream_);
+      } catch (...) {
+        printerStream_->TakeBack();
+        throw;
+      }
+    });
+    if (!printing_) offerAt_ = printer_.TakesAnyAmount() ? kPrintQueueLimit : kFirstOffer;
+    printing_ = true;
+    // A printer left behind is fed by the caller; the limit holds all the same.
+    if (Unsent() >= kPrintQueueLimit || (!printerBehind_ && Unsent() >= offerAt_)) OfferQueuedPrintout();
   });
-  if (!printing_) offerAt_ = printer_.TakesAnyAmount() ? kPrintQueueLimit : kFirstOffer;
-  printing_ = true;
-  // A printer left behind is fed by the caller; the limit holds all the same.
-  if (Unsent() >= kPrintQueueLimit || (!printerBehind_ && Unsent() >= offerAt_)) OfferQueuedPrintout();
+}
+
+std::size_t Console::PrintoutTaken() const {
+  const std::size_t sent = PrintoutSent();
+  return sent - std::min(printer_.Unread(), sent);
+}
+
+bool Console::PrinterCaughtUp() {
+  return printer_.Unread() == 0 || Guarded(Operation::Print, [&] { return printer_.AwaitRead(); });
 }
 
 bool Console::FeedPrinter() {
-  if (Unsent() == 0) {
-    printerBehind_ = false;
-    return true;
-  }
-  return OfferQueuedPrintout();
+  return Printing([&] {
+    if (Unsent() > 0) return OfferQueuedPrintout();
+    printerBehind_ = !PrinterCaughtUp();
+    return !printerBehind_;
+  });
 }
 
-// A printer that takes at once all it is offered is offered twice as much the next time; one
-// that falls behind is offered no more than its buffer again once it has caught up.
+// A printer that takes at once all it is offered, and reads it, is offered twice as much the
+// next time; one that falls behind is offered no more than its buffer again once it has caught
+// up.
 bool Console::OfferQueuedPrintout() {
   const bool wasBehind = printerBehind_;
-  const bool all = SendQueuedPrintout(false);
+  const bool all = SendQueuedPrintout(false) && PrinterCaughtUp();
   printerBehind_ = !all;
   if (!all) {
     offerAt_ = kFirstOffer;
@@ -166,7 +181,17 @@ bool Console::OfferQueuedPrintout() {
 
 void Console::CutPrintout(std::size_t length) {
   if (length >= PrintoutFormed()) return;
-  printQueue_.resize(std::max(length, PrintoutTaken()) - printDone_);
+  printQueue_.resize(std::max(length, PrintoutSent()) - printDone_);
+}
+
+void Console::AbandonPrintout() {
+  printQueue_.clear();
+  printSent_ = 0;
+  printDone_ = 0;
+  printing_ = false;
+  printerBehind_ = false;
+  printerStream_->Restart();
+  printer_.AbandonJob();
 }
 
 // A printer may block: the screen is shown first, so that it names what is being printed. All
@@ -210,12 +235,14 @@ void Console::EndPrintout() {
 }
 
 bool Console::FinishPrintout() {
-  if (Unsent() > 0) SendQueuedPrintout(true);
-  if (!Guarded(Operation::Print, [&] { return printer_.EndJobSoon(); })) return false;
-  printing_ = false;
-  printerBehind_ = false;
-  printDone_ = 0;
-  return true;
+  return Printing([&] {
+    if (Unsent() > 0) SendQueuedPrintout(true);
+    if (!Guarded(Operation::Print, [&] { return printer_.EndJobSoon(); })) return false;
+    printing_ = false;
+    printerBehind_ = false;
+    printDone_ = 0;
+    return true;
+  });
 }
 
 void Console::OpenRecordFile(const std::string& name, int channel, int recordLength) {

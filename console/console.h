@@ -72,17 +72,23 @@ class Console {
   // goes on from the first byte the printer did not take, so no line is printed twice or
   // dropped.
   void Print(const std::function<void(OutputStream&)>& statement);
-  // Where the printout stands, in bytes from its start: formed so far, and taken by the printer.
+  // Where the printout stands, in bytes from its start: formed so far, sent to the printer, and
+  // taken by it (read by the reader of a pipe, not only put into the pipe).
   std::size_t PrintoutFormed() const { return printDone_ + printQueue_.size(); }
-  std::size_t PrintoutTaken() const { return printDone_ + printSent_; }
+  std::size_t PrintoutSent() const { return printDone_ + printSent_; }
+  std::size_t PrintoutTaken() const;
   // True while the printer has not taken all it was last offered.
   bool PrinterBehind() const { return printerBehind_; }
-  // Sends what the printer takes within a moment (nothing waits longer than about a twentieth
-  // of a second); true when it has taken all that is queued.
+  // Sends what the printer takes within a moment (nothing waits longer than about a tenth of a
+  // second); true when it has taken all that is queued.
   bool FeedPrinter();
   // Drops what is queued past byte `length` of the printout (the end of a line); what the
-  // printer has taken stays.
+  // printer has been sent stays.
   void CutPrintout(std::size_t length);
+  // Gives the printout up: what is queued is dropped and the printer's job ended unfinished (a
+  // printer command is ended). A printer operation that an exception leaves (a fault handler
+  // that gives up) abandons the printout so.
+  void AbandonPrintout();
   // Sends what is queued and ends the printout, so that the next one is a job of its own.
   void EndPrintout();
   // EndPrintout a moment at a time: false while the printer is still finishing the job (call
@@ -155,7 +161,7 @@ class Console {
         return op();
       } catch (const BasicError& e) {
         if (!handler_) throw;
-        HandleFault(e);
+        HandleFault(e, kind);
       }
     }
   }
@@ -163,17 +169,29 @@ class Console {
  private:
   // Offers the fault to the handler, the change under way taken back first and begun again
   // after; returns when the failed operation is to be retried.
-  void HandleFault(const BasicError& error);
+  void HandleFault(const BasicError& error, Operation kind);
   std::optional<PendingChange> change_;
   void RaiseInjected(Operation kind);
   class PrinterStream;
   // True when the printer took all that was queued.
   bool SendQueuedPrintout(bool all);
   bool OfferQueuedPrintout();
+  // True when the printer has read all it was sent, after a moment's wait if need be.
+  bool PrinterCaughtUp();
+  // Runs a printer operation; an exception out of it abandons the printout.
+  template <class Op>
+  auto Printing(Op&& op) -> decltype(op()) {
+    try {
+      return op();
+    } catch (...) {
+      AbandonPrintout();
+      throw;
+    }
+  }
   std::size_t Unsent() const { return printQueue_.size() - printSent_; }
   Bytes printQueue_;
-  std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has taken
-  std::size_t printDone_ = 0;  // bytes of the printout taken and gone from the queue
+  std::size_t printSent_ = 0;  // bytes of printQueue_ the printer has been sent
+  std::size_t printDone_ = 0;  // bytes of the printout sent and gone from the queue
   std::size_t offerAt_ = 0;    // the queue is offered to the printer once this long
   bool printerBehind_ = false;
   bool printing_ = false;      // a printout has begun and not yet ended

@@ -33,6 +33,12 @@ void Raise(int number) { throw BasicError(number); }
 
 void RaiseAbout(int number, const std::string& file) { throw BasicError(number, file); }
 
+void RaiseBecause(int number, std::string cause) {
+  BasicError error(number);
+  error.cause = std::move(cause);
+  throw error;
+}
+
 int ErrorFromErrno(int err) {
   switch (err) {
     case ENOENT:

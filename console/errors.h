@@ -1,5 +1,6 @@
 #pragma once
 // Run-time errors by number, as every service of the console raises them.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -36,10 +37,19 @@ struct BasicError : std::runtime_error {
   explicit BasicError(int number, std::string file = "");
   int number;
   std::string file;  // the file the error is about, where it names one
+  // What went wrong in words, where the service knows more than the number tells (a printer
+  // command's name and exit status); one line of at most kCauseWidth characters, or empty.
+  std::string cause;
+  // Raised by an operation of a printout (a printer file's disk faults among them).
+  bool printing = false;
 };
+
+// The longest cause: it stands on one line of the message box.
+inline constexpr std::size_t kCauseWidth = 60;
 
 [[noreturn]] void Raise(int number);
 [[noreturn]] void RaiseAbout(int number, const std::string& file);
+[[noreturn]] void RaiseBecause(int number, std::string cause);
 
 // An operating-system failure (an errno value) as the error the programs know.
 int ErrorFromErrno(int err);

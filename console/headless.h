@@ -77,9 +77,12 @@ class CapturedPrinter : public PrinterPort {
  public:
   void Send(const Bytes& bytes) override;
   void EndJob() override { ++jobs; }
+  // What the printer took of a job given up stays printed.
+  void AbandonJob() override { ++abandoned; }
   void Fail(int errorNumber) { faults_.push_back(errorNumber); }
   Bytes bytes;
   int jobs = 0;
+  int abandoned = 0;
 
  private:
   std::deque<int> faults_;

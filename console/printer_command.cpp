@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "console/printer_cause.h"
 
 extern char** environ;
 
@@ -36,7 +37,9 @@ pid_t Spawn(const std::string& command, int input) {
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A group of its own, so that all it runs can be ended together when the printout is given up.
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::string shell = "sh", flag = "-c", text = command;
   std::vector<char*> argv{shell.data(), flag.data(), text.data(), nullptr};
@@ -55,13 +58,40 @@ int Wait(pid_t pid) {
   return status;
 }
 
+// The command's status once it has ended within the time, or -1 while it runs on.
+int WaitUpTo(pid_t pid, std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return 0;  // not ours to wait for any more
+    if (std::chrono::steady_clock::now() >= until) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// A slow printer keeps the program no longer than this at a time.
+constexpr std::chrono::milliseconds kMoment{50};
+// The pipe to the command holds one page, so that what the command has not read yet, which no
+// stop can take back, is little.
+constexpr int kPipeSize = 4096;
+
 }  // namespace
 
 CommandPrinter::CommandPrinter(std::string command, std::chrono::milliseconds stall)
-    : command_(std::move(command)), stall_(stall) {}
+    : command_(std::move(command)), name_(CommandName(command_)), stall_(stall) {}
 
-// A job left open is closed so the command can finish it on its own; it is not waited for.
-CommandPrinter::~CommandPrinter() { Drop(false); }
+// A job left open is closed so the command can finish on its own; it is not waited for.
+CommandPrinter::~CommandPrinter() {
+  CloseInput();
+  if (child_ > 0) {
+    int status = 0;
+    waitpid(child_, &status, WNOHANG);
+  }
+}
 
 void CommandPrinter::Start() {
   int fds[2];
@@ -70,48 +100,96 @@ void CommandPrinter::Start() {
   close(fds[0]);
   if (pid < 0) {
     close(fds[1]);
-    Raise(kDeviceFault);
+    RaiseBecause(kDeviceFault, CommandNotStartedCause(name_));
   }
   fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+  fcntl(fds[1], F_SETPIPE_SZ, kPipeSize);
   child_ = pid;
   fd_ = fds[1];
   fed_ = 0;
-  idle_ = {};
+  pace_ = Pace{};
+}
+
+void CommandPrinter::CloseInput() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+int CommandPrinter::EndChild(std::chrono::milliseconds grace) {
+  CloseInput();
+  int status = WaitUpTo(child_, grace);
+  if (status < 0) {
+    kill(-child_, SIGTERM);
+    kill(-child_, SIGCONT);  // one stopped (reading the terminal) takes the signal too
+    status = WaitUpTo(child_, std::chrono::milliseconds(500));
+  }
+  if (status < 0) {
+    kill(-child_, SIGKILL);
+    status = Wait(child_);
+  }
+  child_ = -1;
+  return status;
+}
+
+// A command that no longer reads its input has ended or is about to: what it printed is gone
+// with it, and the retry runs it again with the job from its start.
+void CommandPrinter::RaiseGone(bool readAll) {
+  const int status = EndChild(std::chrono::milliseconds(200));
+  RaiseBecause(kDeviceFault, CommandEndCause(name_, status, readAll));
 }
 
 // Feeds bytes to the running command and keeps what it took as part of the job. A command
-// that has not read for the stall time is left running: it may only be slow, and the retry
-// goes on feeding it. One that failed is gone with what it took; the run that replaces it gets
-// the job from its start.
-std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob,
-                                 std::chrono::milliseconds budget) {
-  const WriteResult result = WriteAll(fd_, bytes, stall_, budget, idle_);
-  idle_ = result.idle;
+// that has taken nothing for the stall time is left running: it may only be slow, and the
+// retry goes on feeding it.
+std::size_t CommandPrinter::Feed(std::string_view bytes, bool partOfJob, std::chrono::milliseconds budget) {
+  const WriteResult result = WriteAll(fd_, bytes, stall_, pace_, budget);
   fed_ += result.written;
   if (partOfJob) job_.append(bytes.substr(0, result.written));
   if (result.Ok()) return result.written;
-  idle_ = {};
-  if (!result.stalled) Drop(true);
   taken_ = partOfJob ? result.written : 0;
-  Raise(result.stalled ? kDeviceTimeout : kDeviceFault);
+  if (result.stalled) {
+    pace_.Restart();
+    Raise(kDeviceTimeout);
+  }
+  RaiseGone(false);
 }
 
-// A command started again first gets the job so far.
-void CommandPrinter::Ready() {
+bool CommandPrinter::Replay(std::chrono::milliseconds budget) {
   if (child_ < 0) Start();
-  if (fed_ < job_.size()) Feed(std::string_view(job_).substr(fed_), false);
+  if (fed_ < job_.size()) Feed(std::string_view(job_).substr(fed_), false, budget);
+  return fed_ == job_.size();
 }
 
 void CommandPrinter::Send(const Bytes& bytes) {
   taken_ = 0;
-  Ready();
-  Feed(bytes, true);
+  Replay(std::chrono::milliseconds::max());
+  Feed(bytes, true, std::chrono::milliseconds::max());
 }
 
 std::size_t CommandPrinter::SendSome(const Bytes& bytes) {
   taken_ = 0;
-  Ready();
-  return Feed(bytes, true, std::chrono::milliseconds(50));
+  if (!Replay(kMoment)) return 0;
+  return Feed(bytes, true, kMoment);
+}
+
+std::size_t CommandPrinter::Unread() const {
+  if (child_ < 0) return job_.size();
+  const std::size_t inPipe = fd_ >= 0 ? UnreadInPipe(fd_).value_or(0) : 0;
+  return job_.size() - fed_ + inPipe;
+}
+
+bool CommandPrinter::AwaitRead() {
+  taken_ = 0;
+  if (child_ < 0 && job_.empty()) return true;
+  if (!Replay(kMoment)) return false;
+  if (fd_ < 0) return true;
+  const WriteResult result = AwaitReader(fd_, stall_, pace_, kMoment);
+  if (result.stalled) {
+    pace_.Restart();
+    Raise(kDeviceTimeout);
+  }
+  if (result.error != 0) RaiseGone(false);
+  return result.unread == 0;
 }
 
 void CommandPrinter::EndJob() {
@@ -124,38 +202,22 @@ void CommandPrinter::EndJob() {
 bool CommandPrinter::EndJobSoon() {
   taken_ = 0;
   if (child_ < 0 && job_.empty()) return true;
-  if (child_ < 0 || fd_ >= 0) {
-    Ready();
-    close(fd_);
-    fd_ = -1;
-  }
-  for (int look = 0; look < 10; ++look) {
-    int status = 0;
-    const pid_t done = waitpid(child_, &status, WNOHANG);
-    if (done < 0 && errno == EINTR) continue;
-    if (done != 0) {
-      child_ = -1;
-      if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) Raise(kDeviceFault);
-      job_.clear();
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
+  if (!Replay(kMoment)) return false;
+  CloseInput();
+  const int status = WaitUpTo(child_, kMoment);
+  if (status < 0) return false;
+  child_ = -1;
+  if (!Succeeded(status)) RaiseBecause(kDeviceFault, CommandEndCause(name_, status, true));
+  job_.clear();
+  return true;
 }
 
-void CommandPrinter::Drop(bool wait) {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
-  if (child_ > 0) {
-    if (wait) {
-      Wait(child_);
-    } else {
-      int status = 0;
-      waitpid(child_, &status, WNOHANG);
-    }
-  }
-  child_ = -1;
+void CommandPrinter::AbandonJob() {
+  if (child_ > 0) EndChild(std::chrono::milliseconds(0));
+  CloseInput();
+  job_.clear();
+  fed_ = 0;
+  taken_ = 0;
 }
 
 }  // namespace console

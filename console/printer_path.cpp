@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "console/errors.h"
+#include "console/printer_cause.h"
 
 namespace console {
 
@@ -23,6 +24,14 @@ bool ReportsLineStatus(dev_t device) {
 }
 
 bool UnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+constexpr std::chrono::milliseconds kMoment{50};
 
 int ErrorFor(PathPrinter::Kind kind, const WriteResult& result) {
   if (result.stalled) return kDeviceTimeout;
@@ -71,13 +80,14 @@ void PathPrinter::Open() {
   if (fd < 0) {
     // A printer file in a folder that is not there is a printer that is not on.
     if (kind_ == Kind::File && errno != ENOENT && errno != ENOTDIR) RaiseFromErrno(errno);
+    if (kind_ == Kind::File) RaiseBecause(kDeviceFault, MissingFolderCause(FolderOf(path)));
     Raise(kDeviceFault);
   }
   // A named pipe's buffer is the printer's: kept to one page, so that what the pipe has taken
   // is what the reader is about to print, and a stop leaves no more than that to come out.
   if (kind_ == Kind::Fifo) fcntl(fd, F_SETPIPE_SZ, 4096);
   fd_ = fd;
-  idle_ = {};
+  pace_ = Pace{};
   reportsStatus_ = kind_ == Kind::Device && ReportsLineStatus(st.st_rdev);
 }
 
@@ -93,8 +103,27 @@ void PathPrinter::Send(const Bytes& bytes) { Write(bytes, std::chrono::milliseco
 
 // A slow printer holds the program up for about this long at a time, so that it can keep its
 // screen going and notice Esc.
-std::size_t PathPrinter::SendSome(const Bytes& bytes) {
-  return Write(bytes, std::chrono::milliseconds(50));
+std::size_t PathPrinter::SendSome(const Bytes& bytes) { return Write(bytes, kMoment); }
+
+std::size_t PathPrinter::Unread() const {
+  return fd_ >= 0 && kind_ == Kind::Fifo ? UnreadInPipe(fd_).value_or(0) : 0;
+}
+
+// A print server that has gone away leaves what it did not read behind, unprinted: a printer
+// that is not on.
+bool PathPrinter::AwaitRead() {
+  taken_ = 0;
+  if (fd_ < 0 || kind_ != Kind::Fifo) return true;
+  const WriteResult result = AwaitReader(fd_, stall_, pace_, kMoment);
+  if (result.stalled) {
+    pace_.Restart();
+    Raise(kDeviceTimeout);
+  }
+  if (result.error != 0) {
+    Close();
+    Raise(kDeviceFault);
+  }
+  return result.unread == 0;
 }
 
 std::size_t PathPrinter::Write(const Bytes& bytes, std::chrono::milliseconds budget) {
@@ -106,14 +135,13 @@ std::size_t PathPrinter::Write(const Bytes& bytes, std::chrono::milliseconds bud
     Close();
     throw;
   }
-  const WriteResult result = WriteAll(fd_, bytes, stall_, budget, idle_);
-  idle_ = result.idle;
+  const WriteResult result = WriteAll(fd_, bytes, stall_, pace_, budget);
   if (result.Ok()) return result.written;
   // What the printer took is printed (or in the file); the caller goes on from the first byte
   // it did not take, so nothing comes out twice. A printer that only paused keeps its
   // connection, so that a print server sees one job; the retry waits the whole stall again.
   taken_ = result.written;
-  idle_ = {};
+  pace_.Restart();
   if (!result.stalled) Close();
   Raise(ErrorFor(kind_, result));
 }

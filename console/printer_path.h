@@ -24,7 +24,11 @@ class PathPrinter : public PrinterPort {
   std::size_t SendSome(const Bytes& bytes) override;
   // A file takes any amount at once; a device or a named pipe may be slow.
   bool TakesAnyAmount() const override { return fd_ >= 0 && kind_ == Kind::File; }
+  // What waits in a named pipe for the print server.
+  std::size_t Unread() const override;
+  bool AwaitRead() override;
   void EndJob() override;
+  void AbandonJob() override { Close(); }
   std::size_t TakenBeforeFault() const override { return taken_; }
 
   enum class Kind { File, Device, Fifo };
@@ -41,8 +45,7 @@ class PathPrinter : public PrinterPort {
   Kind kind_ = Kind::File;
   bool reportsStatus_ = false;
   std::size_t taken_ = 0;
-  // How long the printer has taken nothing, over the sends since it last took a byte.
-  std::chrono::steady_clock::duration idle_{};
+  Pace pace_;  // how the printer has been taking the job's bytes
 };
 
 }  // namespace console

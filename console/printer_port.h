@@ -2,6 +2,7 @@
 // Where printer bytes go. A printout is one job: Begin, any number of Send, End.
 #include <cstddef>
 
+#include "console/errors.h"
 #include "console/text.h"
 
 namespace console {
@@ -22,6 +23,14 @@ class PrinterPort {
     Send(bytes);
     return bytes.size();
   }
+  // Of the bytes sent in this job, how many the printer has not read yet: what waits in a pipe
+  // for its reader (and, of a job that is to go again from its start, all of it). 0 where that
+  // cannot be told.
+  virtual std::size_t Unread() const { return 0; }
+  // Waits a moment (about a twentieth of a second) for the printer to read what waits for it,
+  // and says whether it has: true once nothing waits. A printer that reads nothing for as long
+  // as Send would wait raises 24; other faults as Send.
+  virtual bool AwaitRead() { return true; }
   // True when the printer takes any amount at once, as a file does: a printout then goes to it
   // in the largest writes. A printer that may be slower is offered a little at a time, so that
   // the program never runs far ahead of what it has printed.
@@ -34,6 +43,15 @@ class PrinterPort {
   virtual bool EndJobSoon() {
     EndJob();
     return true;
+  }
+  // Gives the current job up unfinished and raises nothing: a printer command is ended (all it
+  // runs), so that a spooler never gets part of a job; a device or a pipe is closed. The next
+  // Send starts another job.
+  virtual void AbandonJob() {
+    try {
+      EndJob();
+    } catch (const BasicError&) {
+    }
   }
 };
 

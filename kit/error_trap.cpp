@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "kit/screen_helpers.h"
 
 namespace kit {
@@ -13,7 +14,8 @@ using console::BasicError;
 
 namespace {
 
-enum class Then { Retry, MainMenu, Import, HeldElsewhere, Refused };
+// PrinterRetry: a retry, or on Esc the printout given up.
+enum class Then { Retry, PrinterRetry, MainMenu, Import, HeldElsewhere, Refused };
 
 struct TrapRow {
   int error;
@@ -25,9 +27,9 @@ constexpr std::array<TrapRow, 12> kTrapTable = {{
     {console::kFileInUse, " is in use by another copy of the program", Then::HeldElsewhere},
     {console::kNotRegularFile, " is not a regular file", Then::Refused},
     {console::kLinkOutsideFolder, " links to a file outside the data folder", Then::Refused},
-    {console::kDeviceTimeout, "Printer not answering - check it and", Then::Retry},
-    {console::kDeviceFault, "Printer not on - turn it on and", Then::Retry},
-    {console::kOutOfPaper, "Printer is out of paper - add paper and", Then::Retry},
+    {console::kDeviceTimeout, "Printer not answering - check it and", Then::PrinterRetry},
+    {console::kDeviceFault, "Printer not on - turn it on and", Then::PrinterRetry},
+    {console::kOutOfPaper, "Printer is out of paper - add paper and", Then::PrinterRetry},
     {console::kFileNotFound, "File not found", Then::MainMenu},
     {console::kDiskFull, "Disk full - Change disks and", Then::Retry},
     {console::kInputPastEnd, nullptr, Then::Import},
@@ -42,18 +44,54 @@ const TrapRow* RowFor(int error) {
   return nullptr;
 }
 
-// The message is shown over whatever the failed operation left on screen; colours and cursor
-// are put back so that a retried operation carries on exactly where it was.
+// A message is shown over whatever the failed operation left on screen; colours and cursor are
+// put back afterwards, so that a retried operation carries on exactly where it was.
+class ScreenKept {
+ public:
+  explicit ScreenKept(console::Console& con)
+      : con_(con),
+        row_(con.screen().Row()),
+        column_(con.screen().Column()),
+        fg_(con.screen().Foreground()),
+        bg_(con.screen().Background()),
+        visible_(con.screen().cursorVisible) {
+    con.SetColors(7, 0);
+  }
+  ~ScreenKept() {
+    con_.SetColors(fg_, bg_);
+    con_.MoveCursor(row_, std::min(column_, 80));
+    con_.SetCursor(visible_);
+  }
+  ScreenKept(const ScreenKept&) = delete;
+  ScreenKept& operator=(const ScreenKept&) = delete;
+
+ private:
+  console::Console& con_;
+  int row_, column_, fg_, bg_;
+  bool visible_;
+};
+
 void ShowMessage(Ui& ui, const char* message) {
-  console::Screen& screen = ui.con.screen();
-  const int row = screen.Row(), column = screen.Column();
-  const int fg = screen.Foreground(), bg = screen.Background();
-  const bool visible = screen.cursorVisible;
-  ui.con.SetColors(7, 0);
+  ScreenKept kept(ui.con);
   MessageAndWait(ui, message);
-  ui.con.SetColors(fg, bg);
-  ui.con.MoveCursor(row, std::min(column, 80));
-  ui.con.SetCursor(visible);
+}
+
+// Over the box of a printer's message: the way to give the printout up.
+constexpr const char* kPrinterEscape = " Press <Esc> to stop printing ";
+
+// A printer's message as MessageAndWait shows one, with the way out on the box's top line; its
+// text the printer's own cause where it said what is wrong. The key is left in ui.LastKey.
+void ShowPrinterMessage(Ui& ui, const BasicError& error, const char* message) {
+  console::Console& con = ui.con;
+  ScreenKept kept(con);
+  con.Tone(100, 12);
+  ClearRows(con, kMessageTop, kMessageBottom, 1, 80);
+  DrawBox(con, kSingleLine, 21, 10, 23, 71);
+  CenterText(con, 21, kPrinterEscape);
+  CenterText(con, 22, error.cause.empty() ? std::string_view(message) : std::string_view(error.cause));
+  CenterText(con, 23, " Press any key to continue ");
+  WaitKeyWithClock(ui);
+  ClearRows(con, kMessageTop, kMessageBottom, 1, 80);
 }
 
 constexpr std::array<std::pair<int, const char*>, 14> kImportText = {{
@@ -97,7 +135,14 @@ void InstallErrorTrap(Ui& ui) {
     } leave{*inTrap};
     switch (row->then) {
       case Then::Retry:
-        ShowMessage(ui, row->message);
+        if (!error.printing) {
+          ShowMessage(ui, row->message);
+          return;
+        }
+        [[fallthrough]];  // the printer's file: a printer's message
+      case Then::PrinterRetry:
+        ShowPrinterMessage(ui, error, row->message);
+        if (ui.LastKey == console::keys::kEsc) throw PrintoutAbandoned{};
         return;
       case Then::MainMenu:
         ui.con.SetColors(7, 0);

@@ -22,6 +22,12 @@ struct FileRefused : ResumeAtMainMenu {
 // Held by another run: "<file> is in use by another copy of the program".
 struct FileHeldElsewhere : FileRefused {};
 
+// Thrown when the user gives a printout up: Esc at a printer's message, or while the program
+// waits on the printer. The console has dropped what was queued and ended the printer's job
+// unfinished; the printout's procedure returns as after a stop (one that does not catch it goes
+// back to the main menu).
+struct PrintoutAbandoned : ResumeAtMainMenu {};
+
 // Installs the trap on ui's console for the rest of the run.
 void InstallErrorTrap(Ui& ui);
 

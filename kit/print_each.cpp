@@ -27,7 +27,10 @@ struct Block {
 
 // One run of the pass from its header on. What the printer has not taken yet is known block by
 // block, so that while a slow printer is waited on the progress rows name the record it is
-// taking, and Esc lets that record alone be finished.
+// taking, and Esc lets that record alone be finished. A printer that had to be waited on gets
+// each block as soon as it is formed, and the next is formed once it has taken that one, so
+// that the pass keeps no more than that block ahead of it; one that takes a block at once gets
+// the queue's large writes again.
 class Pass {
  public:
   Pass(Ui& ui, const PrintEach& pass) : ui_(ui), con_(ui.con), pass_(pass) {}
@@ -37,13 +40,17 @@ class Pass {
   void PassOver() { ++held_; }
   // What is queued printed (Esc still stops), then the closing prompt and its key.
   void Finish();
+  // The printout given up (Esc at a printer's message or at its end): the stop, as after Esc.
+  void Abandoned();
 
  private:
+  void ClosingPrompt();
   void ShowProgress(int position, int count);
   void ShowPrinting(int position);
   void ShowBlock(const Block& block);
   void ForgetPrinted();
   void BeginStop();
+  void CutAfterPrinting();
   // Waits while the printer takes what is queued; false when Esc has stopped the pass.
   bool KeepUp();
   Bytes HeldText() const;
@@ -55,6 +62,8 @@ class Pass {
   std::size_t progressLength_ = 0;
   int shown_ = 0, shownOf_ = 0, printing_ = 0;  // what rows 10 and 23 name
   bool stopping_ = false, cut_ = false;
+  // Until a printer has taken a block at once, it may be slow: the first block goes alone.
+  bool slow_ = true;
   int held_ = 0;
 };
 
@@ -90,6 +99,17 @@ void Pass::BeginStop() {
   CenterText(con_, 16, pass_.stoppedText);
 }
 
+// Nothing goes to the printer past the record it is taking, or, where the printer has been sent
+// more than that record already, past the record it has been sent part of.
+void Pass::CutAfterPrinting() {
+  const std::size_t sent = con_.PrintoutSent();
+  std::size_t keep = 1;
+  while (keep < queued_.size() && queued_[keep - 1].end < sent) ++keep;
+  con_.CutPrintout(queued_[keep - 1].end);
+  queued_.resize(keep);
+  cut_ = true;
+}
+
 bool Pass::KeepUp() {
   bool waited = false;
   WaitForPrinter(ui_, [&](const Bytes& key) {
@@ -97,16 +117,12 @@ bool Pass::KeepUp() {
     if (key == console::keys::kEsc && !stopping_) BeginStop();
     ForgetPrinted();
     if (queued_.empty()) return;
-    if (stopping_ && !cut_) {
-      // Nothing goes to the printer past the record it is taking.
-      con_.CutPrintout(queued_.front().end);
-      queued_.resize(1);
-      cut_ = true;
-    }
+    if (stopping_ && !cut_) CutAfterPrinting();
     ShowBlock(queued_.front());
   });
   if (waited && !queued_.empty()) ShowBlock(queued_.back());
   queued_.clear();
+  slow_ = waited;
   return !stopping_;
 }
 
@@ -130,7 +146,7 @@ bool Pass::PrintFile(const RecordFile& file) {
     ShowPrinting(position);
     pass_.printBlock();
     queued_.push_back({position, shown_, shownOf_, con_.PrintoutFormed()});
-    if (con_.PrinterBehind()) {
+    if (slow_ || con_.PrinterBehind()) {
       if (!KeepUp()) return false;
     } else {
       ForgetPrinted();
@@ -148,6 +164,16 @@ Bytes Pass::HeldText() const {
 void Pass::Finish() {
   KeepUp();
   EndPrintout(ui_);
+  ClosingPrompt();
+}
+
+void Pass::Abandoned() {
+  stopping_ = true;
+  CenterText(con_, 16, pass_.stoppedText);
+  ClosingPrompt();
+}
+
+void Pass::ClosingPrompt() {
   if (held_ > 0) CenterText(con_, 22, HeldText());
   CenterText(con_, 23, stopping_ ? "Press any key to continue..." : "Press any key to continue....");
   WaitKeyWithClock(ui_);
@@ -193,16 +219,20 @@ void PrintEachRecord(Ui& ui, const PrintEach& pass) {
     pass.clearBuffer();
     pass.printHeader();
     Pass printing(ui, pass);
-    for (int n = 1; n <= pass.fileCount; ++n) {
-      opened = true;
-      const RecordFile* file = OpenUnlessHeld(con, pass, n);
-      if (file == nullptr) {
-        printing.PassOver();
-      } else if (!printing.PrintFile(*file)) {
-        break;
+    try {
+      for (int n = 1; n <= pass.fileCount; ++n) {
+        opened = true;
+        const RecordFile* file = OpenUnlessHeld(con, pass, n);
+        if (file == nullptr) {
+          printing.PassOver();
+        } else if (!printing.PrintFile(*file)) {
+          break;
+        }
       }
+      printing.Finish();
+    } catch (const PrintoutAbandoned&) {
+      printing.Abandoned();
     }
-    printing.Finish();
   } catch (const ResumeAtMainMenu&) {
     reopenChosen();
     throw;

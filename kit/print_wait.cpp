@@ -1,5 +1,7 @@
 #include "kit/print_wait.h"
 
+#include "console/key_codes.h"
+#include "kit/error_trap.h"
 #include "kit/screen_helpers.h"
 
 namespace kit {
@@ -11,12 +13,32 @@ void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>
   }
 }
 
+namespace {
+
+void GiveUpOnEsc(Ui& ui, const console::Bytes& key) {
+  if (key != console::keys::kEsc) return;
+  ui.con.AbandonPrintout();
+  throw PrintoutAbandoned{};
+}
+
+}  // namespace
+
 void EndPrintout(Ui& ui) {
-  WaitForPrinter(ui, [](const console::Bytes&) {});
+  WaitForPrinter(ui, [&](const console::Bytes& key) { GiveUpOnEsc(ui, key); });
   while (!ui.con.FinishPrintout()) {
     ShowDateAndTime(ui);
-    ui.con.PollKey();
+    GiveUpOnEsc(ui, ui.con.PollKey());
   }
+}
+
+bool PrintWhole(Ui& ui, const std::function<void()>& print) {
+  try {
+    print();
+    EndPrintout(ui);
+  } catch (const PrintoutAbandoned&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kit

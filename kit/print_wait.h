@@ -12,8 +12,13 @@ namespace kit {
 // progress or cut the printout short. A printer that takes everything at once has no turns.
 void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>& turn);
 
-// The end of a printout: the printer fed, then the job ended, the screen alive throughout; a key
-// pressed meanwhile does nothing.
+// The end of a printout: the printer fed, then the job ended, the screen alive throughout. Esc
+// meanwhile gives the printout up (PrintoutAbandoned: a printer command still at it is ended);
+// any other key does nothing.
 void EndPrintout(Ui& ui);
+
+// A printout whole: its statements run (print), then its end. False when the user gave it up,
+// with Esc at a printer's message or while the printer was waited on.
+bool PrintWhole(Ui& ui, const std::function<void()>& print);
 
 }  // namespace kit

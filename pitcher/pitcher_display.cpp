@@ -69,12 +69,13 @@ void ShowPitcherRecord(console::Console& con, const PitcherGameRecord& record) {
 
 void PrintPitcherRecord(kit::Ui& ui, const PitcherGameRecord& record) {
   console::Console& con = ui.con;
-  for (int i = 0; i < 3; ++i) kit::PrintEmptyLine(con);
-  kit::PrintBanner(con, 13, " P R I N T I N G  P I T C H E R  S T A T I S T I C S ");
-  kit::PrintFieldLines(con, kRecordPrintout, record);
-  kit::PrintRule(con, 2, 78);
-  kit::PrintEmptyLine(con);
-  kit::EndPrintout(ui);
+  kit::PrintWhole(ui, [&] {
+    for (int i = 0; i < 3; ++i) kit::PrintEmptyLine(con);
+    kit::PrintBanner(con, 13, " P R I N T I N G  P I T C H E R  S T A T I S T I C S ");
+    kit::PrintFieldLines(con, kRecordPrintout, record);
+    kit::PrintRule(con, 2, 78);
+    kit::PrintEmptyLine(con);
+  });
 }
 
 void PrintAllHeader(console::Console& con) {

@@ -69,11 +69,12 @@ void PrintPlayerRecord(PlayerState& state, int slot) {
   console::Console& con = state.con();
   kit::ClearRows(con, 21, 23, 1, 80);
   kit::CenterText(con, 23, "Printing record number" + console::IntegerText(slot));
-  kit::PrintBanner(con, 14, " I N D I V I D U A L  G A M E  S T A T I S T I C S ");
-  PrintRecordBody(con, state.buffer);
-  kit::PrintRule(con, 2, 78);
-  kit::PrintEmptyLine(con);
-  kit::EndPrintout(state.ui);
+  kit::PrintWhole(state.ui, [&] {
+    kit::PrintBanner(con, 14, " I N D I V I D U A L  G A M E  S T A T I S T I C S ");
+    PrintRecordBody(con, state.buffer);
+    kit::PrintRule(con, 2, 78);
+    kit::PrintEmptyLine(con);
+  });
 }
 
 }  // namespace player

@@ -62,12 +62,13 @@ void PrintRecordItems(console::Console& con, const GameRecord& record) {
 
 void PrintSingleRecord(kit::Ui& ui, const GameRecord& record) {
   console::Console& con = ui.con;
-  kit::PrintBanner(con, 7, " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D ");
-  PrintRecordItems(con, record);
-  kit::PrintRule(con, 10, 75);
-  kit::PrintEmptyLine(con);
-  kit::PrintEmptyLine(con);
-  kit::EndPrintout(ui);
+  kit::PrintWhole(ui, [&] {
+    kit::PrintBanner(con, 7, " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D ");
+    PrintRecordItems(con, record);
+    kit::PrintRule(con, 10, 75);
+    kit::PrintEmptyLine(con);
+    kit::PrintEmptyLine(con);
+  });
 }
 
 }  // namespace team

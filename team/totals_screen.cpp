@@ -79,22 +79,23 @@ void DrawTotals(console::Console& con, const TeamTotals& totals) {
 void PrintTotals(kit::Ui& ui) {
   console::Console& con = ui.con;
   const TeamTotals totals = ReadLatestTotals(con);
-  kit::PrintEmptyLine(con);
-  kit::PrintEmptyLine(con);
-  kit::ClearRows(con, 21, 23, 1, 80);
-  kit::PrintRule(con, 2, 78);
-  kit::PrintLine(con, 20, "PRINTING TOTALS THROUGH THE LAST GAME PLAYED ");
-  kit::PrintRule(con, 2, 78);
-  for (const TotalsItem& item : kTotalsPrintout) {
-    if (item.field == LastGameDate) {
-      kit::PrintLabelled(con, item.column, item.label, totals.lastGameDate);
-    } else {
-      kit::PrintLabelled(con, item.column, item.label, totals.numbers[item.field]);
+  kit::PrintWhole(ui, [&] {
+    kit::PrintEmptyLine(con);
+    kit::PrintEmptyLine(con);
+    kit::ClearRows(con, 21, 23, 1, 80);
+    kit::PrintRule(con, 2, 78);
+    kit::PrintLine(con, 20, "PRINTING TOTALS THROUGH THE LAST GAME PLAYED ");
+    kit::PrintRule(con, 2, 78);
+    for (const TotalsItem& item : kTotalsPrintout) {
+      if (item.field == LastGameDate) {
+        kit::PrintLabelled(con, item.column, item.label, totals.lastGameDate);
+      } else {
+        kit::PrintLabelled(con, item.column, item.label, totals.numbers[item.field]);
+      }
     }
-  }
-  kit::PrintEmptyLine(con);
-  kit::PrintEmptyLine(con);
-  kit::EndPrintout(ui);
+    kit::PrintEmptyLine(con);
+    kit::PrintEmptyLine(con);
+  });
 }
 
 }  // namespace

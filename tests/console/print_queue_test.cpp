@@ -216,4 +216,33 @@ TEST_F(SlowPrintQueueTest, ACutDropsOnlyWhatThePrinterHasNotTaken) {
   }
 }
 
+// A printer reached through a pipe: what the pipe holds has been sent but not yet read. The
+// printout counts as taken only as far as the printer has read it, and a cut keeps all that was
+// sent, which nothing can take back.
+TEST_F(SlowPrintQueueTest, WhatWaitsInThePipeIsSentButNotTaken) {
+  class Piped : public console::CapturedPrinter {
+   public:
+    std::size_t SendSome(const Bytes& b) override {
+      CapturedPrinter::Send(b);
+      return b.size();
+    }
+    bool TakesAnyAmount() const override { return false; }
+    std::size_t Unread() const override { return unread; }
+    bool AwaitRead() override { return unread == 0; }
+    std::size_t unread = 0;
+  } piped;
+  Use(piped);
+  for (int n = 1; n <= 52; ++n) Line(Bytes(78, 'x'));  // 4,160 bytes: offered, and taken into the pipe
+  piped.unread = 1000;
+  for (int n = 1; n <= 8; ++n) Line(Bytes(78, 'y'));
+  EXPECT_EQ(con->PrintoutSent(), 4160u);
+  EXPECT_EQ(con->PrintoutTaken(), 3160u);
+  EXPECT_FALSE(con->FeedPrinter());  // sent, not yet read
+  EXPECT_EQ(con->PrintoutSent(), 4800u);
+  con->CutPrintout(800);
+  piped.unread = 0;
+  con->EndPrintout();
+  EXPECT_EQ(piped.bytes.size(), 4800u);
+}
+
 }  // namespace

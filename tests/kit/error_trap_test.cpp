@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/key_codes.h"
 #include "kit/error_trap.h"
 #include "kit/screen_helpers.h"
 #include "support/headless_fixture.h"
@@ -15,13 +16,15 @@ class ErrorTrapTest : public testing_support::HeadlessTest {
     backend.recordScreens = true;
     kit::InstallErrorTrap(ui);
   }
-  // The message row of the box as it was shown at the nth key read.
-  Bytes MessageAtKey(std::size_t n) const {
+  // Row r as it was shown at the nth key read.
+  Bytes RowAtKey(std::size_t n, int r) const {
     const Bytes& dump = backend.screenAtKey.at(n);
     std::size_t start = 0;
-    for (int row = 1; row < 22; ++row) start = dump.find('\n', start) + 1;
+    for (int row = 1; row < r; ++row) start = dump.find('\n', start) + 1;
     return dump.substr(start, dump.find('\n', start) - start);
   }
+  // The message row of the box as it was shown at the nth key read.
+  Bytes MessageAtKey(std::size_t n) const { return RowAtKey(n, 22); }
   kit::Ui ui{*con};
 };
 
@@ -68,6 +71,80 @@ TEST_F(ErrorTrapTest, PrinterAndDiskFaultsAreReportedAndRetried) {
     // The interrupted statement is printed once, from its start.
     EXPECT_EQ(printer.bytes, "  line\r\n") << c.error;
   }
+}
+
+// The box's top line over a printer's message: the way out.
+const Bytes kPrinterBoxTop =
+    "         ┌─────────────── Press <Esc> to stop printing ───────────────┐";
+
+// Esc at a printer's message gives the printout up: what was queued goes nowhere, the printer's
+// job is ended unfinished, and the next printout is one of its own. The printer's file on a
+// full disk is a printer's message too.
+TEST_F(ErrorTrapTest, EscAtAPrinterMessageGivesThePrintoutUp) {
+  const struct {
+    int error;
+    const char* message;
+  } cases[] = {
+      {24, "Printer not answering - check it and"},
+      {25, "Printer not on - turn it on and"},
+      {27, "Printer is out of paper - add paper and"},
+      {61, "Disk full - Change disks and"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    backend.screenAtKey.clear();
+    printer = console::CapturedPrinter{};
+    printer.Fail(c.error);
+    printer.Fail(c.error);  // still off at the first key: the message comes again
+    backend.Type("a");
+    backend.Type(console::keys::kEsc);
+    con->Print([](console::OutputStream& p) { p.WriteText("first", false); });
+    EXPECT_THROW(con->EndPrintout(), kit::PrintoutAbandoned);
+    ASSERT_EQ(backend.screenAtKey.size(), 2u);
+    for (std::size_t key = 0; key < 2; ++key) {
+      EXPECT_EQ(RowAtKey(key, 21), kPrinterBoxTop);
+      EXPECT_EQ(MessageAtKey(key), Boxed(c.message));
+    }
+    EXPECT_EQ(Row(21), "");
+    EXPECT_EQ(printer.bytes, "");
+    EXPECT_EQ(printer.abandoned, 1);
+
+    con->Print([](console::OutputStream& p) { p.WriteText("second", true); });
+    con->EndPrintout();
+    EXPECT_EQ(printer.bytes, "second\r\n");
+    EXPECT_EQ(printer.jobs, 1);
+  }
+}
+
+// A printer that says what is wrong has its own words shown; Esc is the way out all the same.
+TEST_F(ErrorTrapTest, APrinterMessageGivesThePrintersOwnCause) {
+  class Failing : public console::CapturedPrinter {
+   public:
+    void Send(const Bytes&) override {
+      console::RaiseBecause(console::kDeviceFault, "Printer command lp failed (exit status 1)");
+    }
+  } failing;
+  con = std::make_unique<console::Console>(backend, failing, data.path(), programs.path());
+  kit::Ui lpUi{*con};
+  kit::InstallErrorTrap(lpUi);
+  backend.Type(console::keys::kEsc);
+  con->Print([](console::OutputStream& p) { p.WriteText("line", true); });
+  EXPECT_THROW(con->EndPrintout(), kit::PrintoutAbandoned);
+  EXPECT_EQ(RowAtKey(0, 21), kPrinterBoxTop);
+  EXPECT_EQ(MessageAtKey(0), Boxed("Printer command lp failed (exit status 1)"));
+  EXPECT_EQ(failing.abandoned, 1);
+}
+
+// Away from the printer, Esc at a disk's message is a key like any other: the write is retried.
+TEST_F(ErrorTrapTest, EscAtADiskMessageRetriesTheWrite) {
+  con->OpenRecordFile("R.DAT", 1, 4);
+  con->InjectFault(Operation::WriteRecord, 61);
+  backend.Type(console::keys::kEsc);
+  con->WriteRecord(1, 1, "abcd");
+  EXPECT_EQ(data.Read("R.DAT"), "abcd");
+  EXPECT_EQ(MessageAtKey(0), Boxed("Disk full - Change disks and"));
+  EXPECT_NE(RowAtKey(0, 21).find("┌──────"), Bytes::npos);
+  EXPECT_EQ(RowAtKey(0, 21).find("Esc"), Bytes::npos);
 }
 
 TEST_F(ErrorTrapTest, ARetriedPrintStatementStartsFromItsFirstItem) {

@@ -31,7 +31,7 @@ TEST_F(SlowPrinterTest, EscWhileTheSlowPrinterTakesARecordStopsAfterThatRecord) 
   WritePitcher(1, first);
   WritePitcher(4, fourth);
   Keys({"5", keys::kEnter});
-  for (int i = 0; i < 60; ++i) Keys({kPause});
+  for (int i = 0; i < 55; ++i) Keys({kPause});
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());  // left waiting at the stop
   const std::size_t escAt = 3;  // the welcome key, 5, Enter, then Esc

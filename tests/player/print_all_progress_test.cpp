@@ -40,7 +40,7 @@ TEST_F(SlowPrinterTest, EscWhileTheSlowPrinterTakesARecordStopsAfterThatRecord) 
   WritePosition(1, pitcher);
   WritePosition(5, third);
   Keys({"4", keys::kEnter});
-  Quiet(70);  // nothing pressed at the first seventy reads of the keyboard
+  Quiet(60);  // nothing pressed at the first sixty reads of the keyboard
   Keys({keys::kEsc});
   EXPECT_FALSE(Run());  // left waiting at the stop
   const std::size_t escAt = KeysRead() - 1;

@@ -94,6 +94,15 @@ inline std::pair<int, int> PrintingProgress(const Bytes& row) {
   return {record, count};
 }
 
+// The record row 23 of a print-all names as the one sent to the printer ("Printing Record
+// number 3"), 0 when it names none.
+inline int PrintingRecord(const Bytes& row) {
+  int record = 0;
+  const std::size_t at = row.find("Printing Record number");
+  if (at == Bytes::npos || std::sscanf(row.c_str() + at, "Printing Record number %d", &record) != 1) return 0;
+  return record;
+}
+
 // A printer that fails with the error when it comes to its nth line (from 1): it takes the
 // lines before it, then refuses; it stays off for stillOff more sends.
 class FailingPrinter : public console::CapturedPrinter {

@@ -95,9 +95,8 @@ TEST_F(PrintAllTest, TwoRecordsWithOneKeyPrintTheSameRecordTwice) {
 
 TEST_F(PrintAllTest, APrinterFaultIsRetriedAndItsDismissingKeyDoesNotStop) {
   const GameRecord a = Played("1", "Bears"), b = Played("2", "Cubs"), c = Played("3", "Owls");
-  // Three header lines, then 21 per block: line 30 is inside the second block. The printout
-  // reaches the printer at its end; the printer takes 29 lines, fails, and on the key takes
-  // the rest.
+  // Three header lines, then 21 per block: line 30 is inside the second block. The printer
+  // takes 29 lines, fails, and on the key takes the rest.
   FailingPrinter failing(30, console::kDeviceFault);
   UsePrinter(failing);
   WriteGames({a, b, c});
@@ -108,7 +107,7 @@ TEST_F(PrintAllTest, APrinterFaultIsRetriedAndItsDismissingKeyDoesNotStop) {
   backend.Pause(1);  // nothing waiting when the three records are polled
   backend.Pause(1);
   backend.Pause(1);
-  backend.Type(keys::kEsc);
+  backend.Type("s");  // any key but Esc: the printer is on again
   EXPECT_FALSE(RunProgram(team::RunDralGame));
   EXPECT_EQ(failing.bytes, kHeader + Block(a) + Block(b) + Block(c));
   EXPECT_EQ(failing.jobs, 1);

@@ -1,0 +1,105 @@
+// A printer that cannot print never holds the user: Esc at its message gives the printout up,
+// as Esc stops print-all. A printer command that reads slowly is fed a record at a time, is
+// answering while it reads, and Esc stops after the record it is printing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "console/printer_command.h"
+#include "player_fixture.h"
+#include "support/slow_printer.h"
+
+namespace {
+
+using namespace player;
+using namespace player_test;
+
+// Game numbers of two digits: their text order is their order.
+std::vector<PlayerRecord> Games(const Bytes& name, int count) {
+  std::vector<PlayerRecord> games;
+  for (int n = 1; n <= count; ++n)
+    games.push_back(Player(std::to_string(10 + n), {{PlayerName, name}, {GameAtBats, "4"}, {TotalAtBats, " 14"}}));
+  return games;
+}
+
+struct Unprintable {
+  const char* what;
+  std::function<std::unique_ptr<console::PrinterPort>()> make;
+  const char* message;
+};
+const Unprintable kUnprintable[] = {
+    {"off", [] { return std::make_unique<FailingPrinter>(1, console::kDeviceFault, 1000); },
+     "Printer not on - turn it on and"},
+    {"a failing command", [] { return std::make_unique<console::CommandPrinter>("false"); },
+     "Printer command false failed (exit status 1)"},
+};
+
+// One record from the view: Esc returns to it, which takes the next key. Print-all: Esc stops
+// it as Esc between records does.
+TEST_F(PlayerTest, EscAtAPrinterMessageGivesThePrintoutUp) {
+  for (const Unprintable& printerKind : kUnprintable) {
+    SCOPED_TRACE(printerKind.what);
+    Restart();
+    std::unique_ptr<console::PrinterPort> port = printerKind.make();
+    UsePrinter(*port);
+    WritePosition(2, Games("Cat", 2));
+    Select(2);
+    Keys({"3", "P", keys::kEsc, keys::kPgDn});
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(ShownRow(KeysRead() - 2, 22), MessageRow(printerKind.message));
+    EXPECT_NE(Row(4).find("2 of 2"), Bytes::npos) << Row(4);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+
+    Restart();
+    port = printerKind.make();
+    UsePrinter(*port);
+    Keys({"4", keys::kEnter});
+    Quiet(2);
+    Keys({keys::kEsc});
+    EXPECT_FALSE(Run());  // left waiting at the stop
+    EXPECT_EQ(ShownRow(KeysRead() - 1, 22), MessageRow(printerKind.message));
+    EXPECT_EQ(Row(16), ScreenRow({{25, "<Esc> Pressed...Printing stopped"}}));
+    EXPECT_EQ(Row(23), ScreenRow({{27, "Press any key to continue..."}}, false));
+    Restart();
+  }
+}
+
+// A printer command reading 4,000 bytes a second, some four records a second: row 10 names the
+// record it is reading, and Esc stops after that record.
+TEST_F(PlayerTest, PrintAllThroughASlowCommandStopsAfterTheRecordItIsPrinting) {
+  const std::vector<PlayerRecord> pitcher = Games("Pat", 20), catcher = Games("Cy", 20);
+  WritePosition(1, pitcher);
+  WritePosition(2, catcher);
+  testing_support::TempFolder spool;
+  console::CommandPrinter slow(testing_support::SlowPrinterCommand(4000, spool.File("out")));
+  UsePrinter(slow);
+  Keys({"4", keys::kEnter});
+  Quiet(20);
+  std::size_t printedAtEsc = 0;
+  Then([&] { printedAtEsc = spool.Read("out").size(); });
+  Keys({keys::kEsc});
+  EXPECT_FALSE(Run());  // left waiting at the stop
+  const std::size_t atEsc = KeysRead() - 1;
+  // The record being printed as Esc was read: row 23 names it, row 10 that one or, between two
+  // records, the next one about to be formed.
+  const int printing = testing_support::PrintingRecord(ShownRow(atEsc, 23));
+  const auto [shown, count] = testing_support::PrintingProgress(ShownRow(atEsc, 10));
+  ASSERT_EQ(count, 20) << ShownRow(atEsc, 10);
+  ASSERT_GE(printing, 1);
+  EXPECT_TRUE(shown == printing || shown == printing + 1) << shown << " shown while " << printing << " printed";
+  const auto upTo = [&](int record) {
+    Bytes printout = kAllHeader;
+    for (int n = 0; n < record; ++n) printout += Block(pitcher[static_cast<std::size_t>(n)]);
+    return printout;
+  };
+  // What row 10 named was no more than that record and the next ahead of the printer.
+  EXPECT_LE(upTo(shown).size(), printedAtEsc + 2 * Block(pitcher[0]).size()) << "printed " << printedAtEsc;
+  const Bytes printed = upTo(printing);
+  EXPECT_TRUE(spool.Read("out") == printed)
+      << spool.Read("out").size() << " bytes printed, " << printed.size() << " up to record " << printing;
+  EXPECT_EQ(Row(16), ScreenRow({{25, "<Esc> Pressed...Printing stopped"}}));
+  EXPECT_EQ(Screen().find("Printer not answering"), Bytes::npos);
+}
+
+}  // namespace
