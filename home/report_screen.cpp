@@ -1,6 +1,9 @@
 // Main-menu choices 4 and 5: the season report in a view that scrolls, and on the printer.
 #include <fmt/format.h>
 
+#include <memory>
+#include <vector>
+
 #include "console/key_codes.h"
 #include "home/notices.h"
 #include "home/screens.h"
@@ -9,6 +12,7 @@
 #include "kit/print_lines.h"
 #include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
+#include "stats/paged_report.h"
 
 namespace home {
 
@@ -68,9 +72,27 @@ void ShowSeasonReport(HomeState& state) {
 
 void PrintSeasonReport(HomeState& state) {
   console::Console& con = state.con();
-  ShowWorking(state.ui, "Printing the season report...");
-  for (const console::Bytes& line : ReportOf(state.Folder(), kPrinterWidth).lines) kit::PrintLine(con, 1, line);
-  kit::EndPrintout(state.ui);
+  // In pages, as dralstat report --all --paged makes them, dated by the clock of the screen.
+  const console::LocalTime now = con.Now();
+  auto paging = std::make_shared<stats::PagedReport>(
+      stats::PagedReport{kPrinterWidth, fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day)});
+  std::vector<std::vector<console::Bytes>> pages;
+  const stats::LineSink toPages = stats::PagedLines(paging, [&](std::string_view line) {
+    if (pages.size() < static_cast<std::size_t>(paging->pages)) pages.emplace_back();
+    pages.back().emplace_back(line);
+  });
+  for (const console::Bytes& line : ReportOf(state.Folder(), kPrinterWidth).lines) toPages(line);
+  // A page at a time, each taken by the printer before the next is sent, so that Esc is seen
+  // while a slow printer prints.
+  const bool printed = kit::PrintWhole(state.ui, [&] {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      ShowWorking(state.ui, fmt::format("Printing page {} of {} of the season report...", p + 1, pages.size()));
+      for (const console::Bytes& line : pages[p]) kit::PrintLine(con, 1, line);
+      kit::WaitForPrinterUnlessEsc(state.ui);
+    }
+  });
+  kit::MessageAndWait(state.ui, printed ? fmt::format("Printed {} page{}", pages.size(), pages.size() == 1 ? "" : "s")
+                                        : "Printing stopped");
 }
 
 }  // namespace home

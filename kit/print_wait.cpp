@@ -23,8 +23,12 @@ void GiveUpOnEsc(Ui& ui, const console::Bytes& key) {
 
 }  // namespace
 
-void EndPrintout(Ui& ui) {
+void WaitForPrinterUnlessEsc(Ui& ui) {
   WaitForPrinter(ui, [&](const console::Bytes& key) { GiveUpOnEsc(ui, key); });
+}
+
+void EndPrintout(Ui& ui) {
+  WaitForPrinterUnlessEsc(ui);
   while (!ui.con.FinishPrintout()) {
     ShowDateAndTime(ui);
     GiveUpOnEsc(ui, ui.con.PollKey());

@@ -12,6 +12,10 @@ namespace kit {
 // progress or cut the printout short. A printer that takes everything at once has no turns.
 void WaitForPrinter(Ui& ui, const std::function<void(const console::Bytes& key)>& turn);
 
+// Feeds the printer until it has taken all that is queued, the screen alive; Esc meanwhile gives
+// the printout up (PrintoutAbandoned), any other key does nothing.
+void WaitForPrinterUnlessEsc(Ui& ui);
+
 // The end of a printout: the printer fed, then the job ended, the screen alive throughout. Esc
 // meanwhile gives the printout up (PrintoutAbandoned: a printer command still at it is ended);
 // any other key does nothing.

@@ -14,7 +14,9 @@ constexpr std::size_t kHeadingLines = 2;
 std::string PageHeading(const PagedReport& paging, int page) {
   const std::string left = "Season report, printed " + paging.made;
   const std::string right = fmt::format("Page {}", page);
-  const std::size_t room = paging.width > left.size() + right.size() ? paging.width - left.size() - right.size() : 1;
+  // A column short of the width, so that the form feed before it keeps it within a printer's line.
+  const std::size_t width = paging.width - 1;
+  const std::size_t room = width > left.size() + right.size() ? width - left.size() - right.size() : 1;
   return left + std::string(room, ' ') + right;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A report laid out in pages for a printer: each page opens with a heading (the date the
-// printout was made on the left, "Page N" on the right, then a blank line), each but the first
+// printout was made on the left, "Page N" ending a column short of the width, then a blank
+// line), each but the first
 // with a form feed before it, and holds at most kPageLines lines in all.
 #include <cstddef>
 #include <memory>

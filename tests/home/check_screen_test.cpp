@@ -117,7 +117,7 @@ TEST_F(CheckScreenTest, ATotalsFileGoneIsWrittenFromTheGamesAfterY) {
 TEST_F(CheckScreenTest, AFileLongerThanItsKindCanBeIsRefusedByNameOnEveryScreen) {
   WriteWholeSeason();
   std::filesystem::resize_file(data.File("DralGame.DAT"), uintmax_t{1} << 40);
-  Keys({"4", keys::kEsc, "5", "7"});
+  Keys({"4", keys::kEsc, "5", "x", "7"});
   EXPECT_FALSE(Run());
   const Bytes refusal = "1099511627776 bytes, over 32767 records";
   EXPECT_EQ(ShownRow(1, 5), CentredRow("The game file cannot be read: " + refusal));

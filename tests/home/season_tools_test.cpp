@@ -8,6 +8,7 @@
 #include "player/game_totals.h"
 #include "player/player_record.h"
 #include "stats/cli.h"
+#include "console/headless.h"
 
 namespace {
 
@@ -74,14 +75,40 @@ TEST_F(SeasonToolsTest, TheReportScreenPagesThroughDralstatsReport) {
   EXPECT_EQ(Row(10), ScreenRow({{20, "1 - Team Statistics (DralGame)"}}));
 }
 
-TEST_F(SeasonToolsTest, ThePrintoutIsDralstatsReport) {
+// The printout is dralstat's report in pages, dated as the screen's clock says: a heading and a
+// page number on each, a form feed between; the screen says which page prints, then how many.
+TEST_F(SeasonToolsTest, ThePrintoutIsDralstatsPagedReport) {
   WriteWholeSeason();
-  Keys({"5"});
+  Keys({"5", "x"});
   EXPECT_FALSE(Run());
+  setenv("SOURCE_DATE_EPOCH", "1798135512", 1);  // 2026-12-24, as the screen's clock
+  const std::string paged = Dralstat(data.path(), {"report", "--all", "--paged"});
+  unsetenv("SOURCE_DATE_EPOCH");
   std::string expected;
-  for (const std::string& line : LinesOf(Dralstat(data.path(), {"report", "--all"}))) expected += line + "\r\n";
+  for (const std::string& line : LinesOf(paged)) expected += line + "\r\n";
   EXPECT_EQ(printer.bytes, expected);
   EXPECT_EQ(printer.jobs, 1);
+  ASSERT_NE(expected.find("\fSeason report, printed 2026-12-24"), std::string::npos) << "more than one page";
+  const int pages = static_cast<int>(std::count(expected.begin(), expected.end(), '\f')) + 1;
+  EXPECT_EQ(ShownRow(2, 22), MessageRow("Printed " + std::to_string(pages) + " pages"));
+}
+
+// A printer slower than the report: the page it prints is named, and Esc while it prints gives
+// the printout up after what the printer has taken; nothing of a later page goes to it.
+TEST_F(SeasonToolsTest, EscWhileASlowPrinterPrintsTheReportStopsIt) {
+  WriteWholeSeason();
+  console::SlowPrinter slow(backend, 1000);  // a page of some 3,000 bytes in three seconds
+  UsePrinter(slow);
+  Keys({"5"});
+  for (int i = 0; i < 20; ++i) Keys({testing_support::kNoKey});
+  Keys({keys::kEsc, "x"});
+  EXPECT_FALSE(Run());
+  const std::size_t escAt = KeysTyped() - 2 - 20;
+  EXPECT_EQ(ShownRow(escAt, 22), CentredLine("Printing page 1 of 2 of the season report..."));
+  EXPECT_EQ(ShownRow(escAt + 1, 22), MessageRow("Printing stopped"));
+  const std::size_t pageTwo = slow.bytes.find('\f');
+  EXPECT_EQ(pageTwo, Bytes::npos) << "nothing of page 2 is sent";
+  EXPECT_FALSE(slow.bytes.empty());
 }
 
 TEST_F(SeasonToolsTest, ThePageAndSpreadsheetsGoIntoAFolderOfTheDay) {

@@ -209,7 +209,7 @@ TEST(SeasonReport, PagedForAPrinter) {
     if (n % 60 == 0) {
       ++pages;
       const std::string page = "Page " + std::to_string(pages);
-      const std::string heading = "Season report, printed 2024-04-24" + std::string(80 - 33 - page.size(), ' ') + page;
+      const std::string heading = "Season report, printed 2024-04-24" + std::string(79 - 33 - page.size(), ' ') + page;
       EXPECT_EQ(lines[n], (pages == 1 ? "" : "\f") + heading) << "line " << n + 1;
       EXPECT_EQ(lines[n + 1], "") << "line " << n + 2;
       ++n;
