@@ -28,8 +28,10 @@ struct Change {
   const FoundFile* file = nullptr;
   console::Bytes before;  // the file as it is; nothing when absent
   std::function<void()> write;
-  std::vector<std::string> lines;  // the problems it mends
+  std::vector<std::string> lines;  // the problems it mends, "mended ..."
+  std::vector<std::string> toMend;  // the same before it is made, "will mend ..."
   std::string done;  // what it changes, "Catcher.Ran: 2 records recomputed"
+  std::string planned;  // the same before it is made, "Catcher.Ran: 2 records will be recomputed"
   // Files whose locks the programs hold while they may write this one.
   std::vector<const FoundFile*> heldWith;
   // Those locks and the file's own, while the change is made.
@@ -45,10 +47,17 @@ bool AnyProblem(const std::vector<Finding>& findings) {
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// The line that says what a change does, and where the previous version is kept.
+// The line that says what a change did, and where the previous version is kept.
 std::string ChangeLine(const Change& change, const std::string& keptAs) {
   if (keptAs.empty()) return change.done;
   return change.done + "; the previous version is " + NameOf(keptAs);
+}
+
+// The line that says, before it is made, what a change will do and where the previous
+// version will be kept.
+std::string PlannedLine(const Change& change, const std::string& keptAs) {
+  if (keptAs.empty()) return change.planned;
+  return change.planned + "; the previous version will be kept as " + NameOf(keptAs);
 }
 
 // The team totals the game program would have built adding every game record in turn.
@@ -76,30 +85,44 @@ bool TotalsFileHolds(const TextFile& file, const team::TeamTotals& totals) {
 }
 
 // "Catcher.Ran: 2 records recomputed, 1 record that is not a player game record set aside
-// (record 3), the partial record of 50 bytes at its end dropped"
-std::string RewrittenLine(const RecordFile& file, const std::string& what) {
+// (record 3), the partial record of 50 bytes at its end dropped"; before it is made, with "will
+// be" before each of the changes.
+std::string RewrittenLine(const RecordFile& file, const std::string& what, bool before) {
+  const char* will = before ? "will be " : "";
   std::string line = fmt::format("{}: {}", file.shown, what);
   if (!file.foreign.empty()) {
     const std::size_t count = file.foreign.size();
-    line += fmt::format(", {} record{} that {} not {}{} set aside (record{} {})", count, count == 1 ? "" : "s",
+    line += fmt::format(", {} record{} that {} not {}{} {}set aside (record{} {})", count, count == 1 ? "" : "s",
                         count == 1 ? "is" : "are", count == 1 ? "a " : "", std::string(KindOf(file).what) + (count == 1 ? "" : "s"),
-                        count == 1 ? "" : "s", RecordRuns(file.foreign));
+                        will, count == 1 ? "" : "s", RecordRuns(file.foreign));
   }
-  if (!file.tail.empty()) line += fmt::format(", the partial record of {} bytes at its end dropped", file.tail.size());
+  if (!file.tail.empty())
+    line += fmt::format(", the partial record of {} bytes at its end {}dropped", file.tail.size(), will);
   return line;
 }
 
+// What records: "2 records" and what happens to them, done and before ("recomputed").
+struct RecordsChanged {
+  int records;
+  const char* done;
+};
+
 Change RecordFileChange(const RecordFile& file, const std::vector<Finding>& findings, console::Bytes after,
-                        const std::string& what) {
+                        const RecordsChanged& what) {
   Change change;
   change.file = &file;
   change.before = file.records + file.tail;
   const std::string path = file.path;
   change.write = [path, after = std::move(after)] { console::ReplaceFileAtomically(path, after); };
   // Records set aside are named where the change says so.
-  for (const Finding& f : findings)
-    if (f.problem && !f.setAside) change.lines.push_back("mended " + FindingLine(f));
-  change.done = RewrittenLine(file, what);
+  for (const Finding& f : findings) {
+    if (!f.problem || f.setAside) continue;
+    change.lines.push_back("mended " + FindingLine(f));
+    change.toMend.push_back("will mend " + FindingLine(f));
+  }
+  const char* records = what.records == 1 ? "record" : "records";
+  change.done = RewrittenLine(file, fmt::format("{} {} {}", what.records, records, what.done), false);
+  change.planned = RewrittenLine(file, fmt::format("{} {} will be {}", what.records, records, what.done), true);
   return change;
 }
 
@@ -111,8 +134,7 @@ void PlanRunningFile(Season& season, RecordFile& file, RunningFile kind, const s
   const OpenFile open(season, file);
   Recomputed recomputed = Recompute(kind, OfKind(file).Records());
   if (recomputed.failedAt != 0) return;
-  changes.push_back(RecordFileChange(file, findings, std::move(recomputed.records),
-                                     fmt::format("{} records recomputed", file.CountOfKind())));
+  changes.push_back(RecordFileChange(file, findings, std::move(recomputed.records), {file.CountOfKind(), "recomputed"}));
 }
 
 // The game file loses a partial record at its end, as the program's next game would overwrite
@@ -121,8 +143,7 @@ void PlanGameFile(Season& season, RecordFile& file, const std::vector<Finding>& 
   if (!AnyProblem(findings) || !Mendable(findings)) return;
   const OpenFile open(season, file);
   if (file.tail.empty() && file.foreign.empty()) return;
-  changes.push_back(RecordFileChange(file, findings, console::Bytes(OfKind(file).Records()),
-                                     fmt::format("{} records kept", file.CountOfKind())));
+  changes.push_back(RecordFileChange(file, findings, console::Bytes(OfKind(file).Records()), {file.CountOfKind(), "kept"}));
 }
 
 // "totalInnings 21 to 14, totalHits 9 to 6"; only the fields that change.
@@ -186,9 +207,11 @@ bool PlanTeamTotals(Season& season, const RepairRequest& request, const std::vec
   // What changes, where there were totals to change.
   const std::string changed = stored ? TotalsChanges(*stored, *totals) : "";
   const int games = season.games.CountOfKind();
-  change.done = fmt::format("{}: {} from the {} game record{} of {}{}", season.totals.shown,
-                            season.totals.Present() ? "rewritten" : "written", games, games == 1 ? "" : "s",
-                            season.games.shown, changed.empty() ? "" : " (" + changed + ")");
+  const std::string from = fmt::format(" from the {} game record{} of {}{}", games, games == 1 ? "" : "s",
+                                       season.games.shown, changed.empty() ? "" : " (" + changed + ")");
+  const char* made = season.totals.Present() ? "rewritten" : "written";
+  change.done = fmt::format("{}: {}{}", season.totals.shown, made, from);
+  change.planned = fmt::format("{}: will be {}{}", season.totals.shown, made, from);
   changes.push_back(std::move(change));
   return true;
 }
@@ -265,9 +288,9 @@ RepairPlanPtr PlanRepair(const std::string& folder, const RepairRequest& request
 std::vector<std::string> PlannedChanges(const RepairPlan& plan) {
   std::vector<std::string> lines;
   for (const Change& change : plan.changes) {
-    lines.insert(lines.end(), change.lines.begin(), change.lines.end());
-    lines.push_back(ChangeLine(change, change.file->Present() ? console::FreeName(change.file->path + kBeforeRepairSuffix)
-                                                              : std::string()));
+    lines.insert(lines.end(), change.toMend.begin(), change.toMend.end());
+    lines.push_back(PlannedLine(change, change.file->Present() ? console::FreeName(change.file->path + kBeforeRepairSuffix)
+                                                               : std::string()));
   }
   return lines;
 }

@@ -41,7 +41,7 @@ keys 7
 wait_for "DralGame.DAT: records 2 to 3: not game records"
 keys r
 wait_for "Repair will make these changes:"
-wait_for "2 records that are not game records set aside"
+wait_for "will be set aside (records 2 to 3)"
 keys y
 wait_for "Repaired: the files now pass the check"
 keys x

@@ -55,20 +55,21 @@ TEST_F(CheckScreenTest, ThePreviewSaysBeforeYWhatRepairWillChangeAndWhatItCannot
   EXPECT_EQ(Shown(2, 4, 5), check);
   EXPECT_EQ(ShownRow(2, 11), ScreenRow({{2, " Catcher.Ran: record 1: not a player game record (nothing in it but blanks"}}));
   EXPECT_EQ(ShownRow(2, 21), CentredLine("<R> Repair what can be mended: see what will change first"));
+  // Said as what will happen, not as done.
   const std::vector<Bytes> preview = {
       ScreenRow({{2, " Repair will make these changes:"}}),
-      ScreenRow({{2, " DralGame.DAT: 3 records kept, 2 records that are not game records set aside"}}),
-      ScreenRow({{2, "   (records 4 to 5); the previous version is DralGame.DAT.before-repair"}}),
-      ScreenRow({{2, " DralGame.seq: rewritten from the 3 game records of DralGame.DAT"}}),
+      ScreenRow({{2, " DralGame.DAT: 3 records will be kept, 2 records that are not game records"}}),
+      ScreenRow({{2, "   will be set aside (records 4 to 5); the previous version will be kept as"}}),
+      ScreenRow({{2, "   DralGame.DAT.before-repair"}}),
+      ScreenRow({{2, " DralGame.seq: will be rewritten from the 3 game records of DralGame.DAT"}}),
       ScreenRow({{2, "   (lastGameNumber 0 to 3, lastGameDate \"\" to \"06-15-26\", totalInnings 0 to"}}),
       ScreenRow({{2, "   27, totalAtBats 0 to 60, totalHits 0 to 16, totalRuns 0 to 10,"}}),
       ScreenRow({{2, "   totalEarnedRunsOpp 0 to 8, battingAverage 0 to 267, earnedRunAverage 0 to"}}),
-      ScreenRow({{2, "   3); the previous version is DralGame.seq.before-repair"}}),
+      ScreenRow({{2, "   3); the previous version will be kept as DralGame.seq.before-repair"}}),
       ScreenRow({}),
       ScreenRow({{2, " and will leave, as it cannot mend them:"}}),
       ScreenRow({{2, " Catcher.Ran: record 1: not a player game record (nothing in it but blanks"}}),
       ScreenRow({{2, "   and zero bytes); the file is not a record file of its kind"}}),
-      ScreenRow({}),
   };
   EXPECT_EQ(Shown(3, 4, 16), preview);
   EXPECT_EQ(ShownRow(3, 21), CentredLine("Make these changes?  Press Y to repair, N to leave the files as they are"));
@@ -107,7 +108,7 @@ TEST_F(CheckScreenTest, ATotalsFileGoneIsWrittenFromTheGamesAfterY) {
   Keys({"7", "R", "Y", "x"});
   EXPECT_FALSE(Run());
   EXPECT_EQ(ShownRow(2, 4), ScreenRow({{2, " DralGame.seq: missing, while DralGame.DAT holds 3 game records (the game"}}));
-  EXPECT_EQ(ShownRow(3, 5), ScreenRow({{2, " DralGame.seq: written from the 3 game records of DralGame.DAT"}}));
+  EXPECT_EQ(ShownRow(3, 5), ScreenRow({{2, " DralGame.seq: will be written from the 3 game records of DralGame.DAT"}}));
   EXPECT_EQ(ShownRow(4, 22), MessageRow("Repaired: the files now pass the check"));
   EXPECT_EQ(DralstatCheck(data.path()), "The data files are sound.\n");
 }
