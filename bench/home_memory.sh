@@ -36,7 +36,9 @@ wait_for "lines 1-16 of"
 keys Escape
 wait_for "9 - Start a New Season"
 keys 7
-wait_for "The data files are sound."
+# The check's findings shown (the benchmark's season repeats its records, which the check notes).
+wait_for "C H E C K   T H E   F I L E S"
+wait_for "Press <Esc> to return to the Main Menu"
 keys Escape
 wait_for "9 - Start a New Season"
 keys 8
