@@ -313,8 +313,9 @@ int CarryOut(RepairPlan& plan, Streams& streams) {
       streams.err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';
       return 1;
     }
-    for (const std::string& line : change.lines) streams.out << line << '\n';
-    streams.out << ChangeLine(change, keptAs) << '\n';
+    // What it did, said on standard error as every word of the tool's of its own work.
+    for (const std::string& line : change.lines) streams.err << "dralstat: " << line << '\n';
+    streams.err << "dralstat: " << ChangeLine(change, keptAs) << '\n';
   }
   for (Change& change : changes) {
     change.locks.clear();
@@ -330,7 +331,7 @@ int CarryOut(RepairPlan& plan, Streams& streams) {
     streams.err << "dralstat: " << f.file << " not repaired: " << FindingLine(f) << '\n';
   }
   if (left == 0 && changes.empty() && !plan.refused)
-    streams.out << "Nothing to repair: every file agrees with its game figures.\n";
+    streams.err << "dralstat: nothing to repair: every file agrees with its game figures\n";
   return left == 0 && !plan.refused ? 0 : 1;
 }
 

@@ -191,13 +191,14 @@ TEST_P(DamagedFolderTest, CheckNamesItRepairMendsWhatItCanAndTheFiguresLeaveOutW
   const stats_testing::Outcome repaired = RunDralstat({"--dir", data.path(), "repair"});
   EXPECT_EQ(repaired.status, c.repairStatus) << repaired.out << repaired.err;
   if (!c.repaired.empty()) {
-    EXPECT_NE(repaired.out.find(c.repaired + "\n"), std::string::npos) << repaired.out;
+    EXPECT_NE(repaired.err.find("dralstat: " + c.repaired + "\n"), std::string::npos) << repaired.err;
   }
   if (!c.left.empty()) {
     EXPECT_NE(repaired.err.find(c.left), std::string::npos) << repaired.err;
   }
   if (c.repairStatus == 0) {
-    EXPECT_EQ(repaired.err, "");
+    EXPECT_EQ(repaired.err.find("not repaired"), std::string::npos) << repaired.err;
+    EXPECT_EQ(repaired.out, "");
     EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).out, "The data files are sound.\n");
   }
 }

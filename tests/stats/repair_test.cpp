@@ -46,7 +46,7 @@ TEST_P(RepairTest, MendsTheFileAndKeepsThePreviousVersion) {
 
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find(name + ": 2 records recomputed"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("dralstat: " + name + ": 2 records recomputed"), std::string::npos) << result.err;
   EXPECT_EQ(data.Read(name + ".before-repair"), damaged);
   EXPECT_EQ(RunDralstat({"--dir", data.path(), "check"}).status, 0);
   // A game figure edited by hand stays as edited; everything else is back as the programs wrote it.
@@ -63,7 +63,8 @@ TEST(Repair, LeavesASoundFolderUnchanged) {
   const auto before = stats_testing::Snapshot(data);
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "Nothing to repair: every file agrees with its game figures.\n");
+  EXPECT_EQ(result.err, "dralstat: nothing to repair: every file agrees with its game figures\n");
+  EXPECT_EQ(result.out, "");
   EXPECT_EQ(stats_testing::Snapshot(data), before);
 }
 
@@ -89,10 +90,10 @@ TEST(Repair, TeamTotalsOnlyWhenAskedAndThenFromTheGameRecords) {
 
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair", "--team-totals", "--force"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("DralGame.seq: rewritten from the 2 game records of DralGame.DAT (lastGameNumber 3 to 2, "
+  EXPECT_NE(result.err.find("dralstat: DralGame.seq: rewritten from the 2 game records of DralGame.DAT (lastGameNumber 3 to 2, "
                             "lastGameDate \"04/15/24\" to \"04/08/24\", totalInnings 21 to 14,"),
             std::string::npos)
-      << result.out;
+      << result.err;
   EXPECT_EQ(data.Read("DralGame.seq.before-repair"), totals);
   TempFolder expected;
   stats_testing::WriteTotals(expected, stats_testing::TotalsOf(data.Read("DralGame.DAT")));
@@ -190,7 +191,8 @@ TEST_P(RepairExit, RepairSucceedsOnlyWhenCheckThenPasses) {
     if (status != 0) {
       EXPECT_NE(repaired.err.find(GetParam().left), std::string::npos) << repaired.err;
     } else {
-      EXPECT_EQ(repaired.err, "") << teamTotals;
+      EXPECT_EQ(repaired.err.find("not repaired"), std::string::npos) << teamTotals << repaired.err;
+      EXPECT_EQ(repaired.out, "") << teamTotals;
     }
   }
 }
@@ -211,7 +213,7 @@ TEST(Repair, ACutGameFileLosesItsPartialRecordAndKeepsThePreviousVersion) {
   data.Write("DralGame.DAT", games + "4    ");
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out,
+  EXPECT_EQ(stats_testing::Said(result.err),
             "mended DralGame.DAT: record 4: partial record of 5 bytes at the end of the file (records are 130 bytes)\n"
             "DralGame.DAT: 3 records kept, the partial record of 5 bytes at its end dropped; the previous version is "
             "DralGame.DAT.before-repair\n");
@@ -233,14 +235,14 @@ TEST(Repair, KeepsEachPreviousVersionUnderAFreeNameAndSaysWhich) {
   const std::string first = data.Read("Catcher.Ran");
   const stats_testing::Outcome once = RunDralstat({"--dir", data.path(), "repair"});
   ASSERT_EQ(once.status, 0) << once.err;
-  EXPECT_NE(once.out.find("Catcher.Ran: 2 records recomputed; the previous version is Catcher.Ran.before-repair.2\n"),
+  EXPECT_NE(once.err.find("dralstat: Catcher.Ran: 2 records recomputed; the previous version is Catcher.Ran.before-repair.2\n"),
             std::string::npos)
-      << once.out;
+      << once.err;
   Patch(data, "Catcher.Ran", 70, " 8 ");
   const std::string second = data.Read("Catcher.Ran");
   const stats_testing::Outcome twice = RunDralstat({"--dir", data.path(), "repair"});
   ASSERT_EQ(twice.status, 0) << twice.err;
-  EXPECT_NE(twice.out.find("the previous version is Catcher.Ran.before-repair.3\n"), std::string::npos) << twice.out;
+  EXPECT_NE(twice.err.find("the previous version is Catcher.Ran.before-repair.3\n"), std::string::npos) << twice.err;
   EXPECT_EQ(data.Read("Catcher.Ran.before-repair"), "my own copy");
   EXPECT_EQ(data.Read("Catcher.Ran.before-repair.2"), first);
   EXPECT_EQ(data.Read("Catcher.Ran.before-repair.3"), second);
@@ -255,7 +257,7 @@ TEST(Repair, MendsTheGameFileAndWritesTheTotalsFromItTogether) {
   data.Write("DralGame.DAT", games + std::string(130, 'Q'));
   const stats_testing::Outcome result = RunDralstat({"--dir", data.path(), "repair"});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out,
+  EXPECT_EQ(stats_testing::Said(result.err),
             "DralGame.DAT: 3 records kept, 1 record that is not a game record set aside (record 4); the previous "
             "version is DralGame.DAT.before-repair\n"
             "DralGame.seq: written from the 3 game records of DralGame.DAT\n");

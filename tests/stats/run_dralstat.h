@@ -13,6 +13,20 @@ struct Outcome {
   std::string out, err;
 };
 
+// What the tool said of its own work on standard error, each line without its "dralstat: ".
+inline std::string Said(const std::string& err) {
+  std::string said;
+  for (std::size_t at = 0; at < err.size();) {
+    std::size_t end = err.find('\n', at);
+    if (end == std::string::npos) end = err.size();
+    std::string line = err.substr(at, end - at);
+    if (line.starts_with("dralstat: ")) line = line.substr(10);
+    said += line + "\n";
+    at = end + 1;
+  }
+  return said;
+}
+
 inline Outcome RunDralstat(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"dralstat"};
   for (const std::string& a : args) argv.push_back(a.c_str());
