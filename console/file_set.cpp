@@ -193,16 +193,7 @@ void FileSetChange::Adopt(const std::string& name, const std::string& path) {
   if (rename(path.c_str(), temporary.data()) != 0) RaiseFromErrno(errno);
 }
 
-void FileSetChange::Append(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseFromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void FileSetChange::Append(std::string_view bytes) { WriteAllTo(fd_, bytes); }
 
 void FileSetChange::SetModified(const timespec& when) { modified_ = when; }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "console/files.h"
 
 namespace console {
 
@@ -76,16 +77,7 @@ void StagingFolder::Begin(const std::string& name) {
   if (fd_ < 0) RaiseFromErrno(errno);
 }
 
-void StagingFolder::Append(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseFromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void StagingFolder::Append(std::string_view bytes) { WriteAllTo(fd_, bytes); }
 
 void StagingFolder::SetModified(const timespec& when) { modified_ = when; }
 

@@ -501,6 +501,8 @@ std::string ReplacementTarget(const std::string& path) {
 
 }  // namespace
 
+void WriteAllTo(int fd, std::string_view bytes) { WriteAll(fd, bytes.data(), bytes.size(), -1); }
+
 void RemoveFileDurably(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseFromErrno(errno);
   SyncDirectory(DirectoryOf(path));

@@ -111,6 +111,10 @@ class FileTable {
 // write-protected (kPermissionDenied).
 void ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
 
+// Writes all of bytes to the descriptor, a piece at a time as it takes them; a failure is raised
+// as the console's error.
+void WriteAllTo(int fd, std::string_view bytes);
+
 // Removes the file and flushes its folder, so that it does not come back after a crash.
 void RemoveFileDurably(const std::string& path);
 

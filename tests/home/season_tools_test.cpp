@@ -125,19 +125,7 @@ TEST_F(SeasonToolsTest, ThePageAndSpreadsheetsGoIntoAFolderOfTheDay) {
 
 // Two games of a short stop, the second's totals wrong, and part of a third.
 Bytes CutPositionFile() {
-  Bytes file;
-  player::PlayerRecord latest;
-  latest.bytes.assign(latest.bytes.size(), ' ');
-  for (const char* game : {"1", "2"}) {
-    player::PlayerRecord r = latest;
-    r.Set(player::GameNumber, game);
-    r.Set(player::PlayerName, "Pat Jones");
-    r.Set(player::GameAtBats, "4");
-    r.Set(player::HitsInGame, "2");
-    EXPECT_TRUE(player::UpdateTotals(r));
-    file += r.bytes;
-    latest = r;
-  }
+  Bytes file = ShortStopGames();
   file.replace(112 + 70, 3, " 1 ");  // the second game's total at-bats
   return file + Bytes(50, 'x');
 }

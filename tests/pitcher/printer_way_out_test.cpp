@@ -9,6 +9,7 @@
 #include "console/printer_command.h"
 #include "pitcher_fixture.h"
 #include "support/slow_printer.h"
+#include "support/unprintable.h"
 
 namespace {
 
@@ -23,17 +24,8 @@ std::vector<PitcherGameRecord> Games(const Bytes& name, int count) {
   return games;
 }
 
-struct Unprintable {
-  const char* what;
-  std::function<std::unique_ptr<console::PrinterPort>()> make;
-  const char* message;
-};
-const Unprintable kUnprintable[] = {
-    {"off", [] { return std::make_unique<FailingPrinter>(1, console::kDeviceFault, 1000); },
-     "Printer not on - turn it on and"},
-    {"a failing command", [] { return std::make_unique<console::CommandPrinter>("false"); },
-     "Printer command false failed (exit status 1)"},
-};
+using testing_support::kUnprintable;
+using testing_support::Unprintable;
 
 // One record from the view: Esc returns to it, which takes the next key. Print-all: Esc stops
 // it as Esc between records does.

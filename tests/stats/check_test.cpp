@@ -14,13 +14,10 @@
 
 namespace {
 
+using stats_testing::Append;
 using stats_testing::Patch;
 using stats_testing::RunDralstat;
 using testing_support::TempFolder;
-
-void Append(const TempFolder& data, const std::string& name, const std::string& text) {
-  data.Write(name, data.Read(name) + text);
-}
 
 std::string Lines18(const std::string& line, int count) {
   std::string text;

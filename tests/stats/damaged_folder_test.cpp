@@ -16,13 +16,10 @@
 
 namespace {
 
+using stats_testing::Append;
 using stats_testing::Patch;
 using stats_testing::RunDralstat;
 using testing_support::TempFolder;
-
-void Append(const TempFolder& data, const std::string& name, const std::string& text) {
-  data.Write(name, data.Read(name) + text);
-}
 
 // Bytes as a disk might hold them after a fault: the same every run.
 std::string RandomBytes(std::size_t count, unsigned seed) {

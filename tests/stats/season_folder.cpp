@@ -171,6 +171,10 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const testing_support:
   return files;
 }
 
+void Append(const testing_support::TempFolder& folder, const std::string& name, const std::string& text) {
+  folder.Write(name, folder.Read(name) + text);
+}
+
 void Patch(const testing_support::TempFolder& folder, const std::string& name, std::size_t offset,
            const std::string& text) {
   std::string bytes = folder.Read(name);

@@ -37,6 +37,9 @@ void WriteSmallSeason(const testing_support::TempFolder& folder);
 // innings in game 3, too few to lead in ERA.
 void WriteTeamSeason(const testing_support::TempFolder& folder);
 
+// Adds text at the end of the file.
+void Append(const testing_support::TempFolder& folder, const std::string& name, const std::string& text);
+
 // Replaces the bytes at offset of a file with text.
 void Patch(const testing_support::TempFolder& folder, const std::string& name, std::size_t offset,
            const std::string& text);

@@ -13,6 +13,7 @@
 #include "console/printer_command.h"
 #include "console/printer_path.h"
 #include "support/slow_printer.h"
+#include "support/unprintable.h"
 #include "team_fixture.h"
 
 namespace {
@@ -34,28 +35,8 @@ std::vector<GameRecord> Season(int games) {
   return season;
 }
 
-// The printers that cannot print: one that is off and stays off, a named pipe nobody reads and
-// a command that fails.
-struct Unprintable {
-  const char* what;
-  std::function<std::unique_ptr<console::PrinterPort>()> make;
-  const char* message;
-};
-const std::string kNobodyReads = [] {
-  static testing_support::TempFolder folder;
-  const std::string fifo = folder.File("printer.fifo");
-  mkfifo(fifo.c_str(), 0600);
-  return fifo;
-}();
-const Unprintable kUnprintable[] = {
-    {"off", [] { return std::make_unique<FailingPrinter>(1, console::kDeviceFault, 1000); },
-     "Printer not on - turn it on and"},
-    {"a named pipe nobody reads",
-     [] { return std::make_unique<console::PathPrinter>([] { return kNobodyReads; }); },
-     "Printer not on - turn it on and"},
-    {"a failing command", [] { return std::make_unique<console::CommandPrinter>("false"); },
-     "Printer command false failed (exit status 1)"},
-};
+using testing_support::kUnprintable;
+using testing_support::Unprintable;
 
 const Bytes kBoxTop = "         ┌─────────────── Press <Esc> to stop printing ───────────────┐";
 
