@@ -12,10 +12,8 @@ namespace keys = console::keys;
 
 class PrintAllTest : public TeamTest {};
 
-const Bytes kHeader =
-    kTopRule + Bytes(6, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kTopRule;
-
-Bytes Block(const GameRecord& r) { return PrintedItems(r) + kTopRule + "\r\n\r\n"; }
+const Bytes& kHeader = kPrintAllHeader;
+Bytes Block(const GameRecord& r) { return PrintAllBlock(r); }
 
 GameRecord Played(const Bytes& key, const Bytes& opponent) {
   return Game(key, {{GameDate, "06-0" + key.substr(0, 1) + "-26"}, {OpponentName, opponent},

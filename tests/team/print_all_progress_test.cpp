@@ -16,10 +16,8 @@ using namespace team;
 using namespace team_test;
 namespace keys = console::keys;
 
-const Bytes kHeader =
-    kTopRule + Bytes(6, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kTopRule;
-
-Bytes Block(const GameRecord& r) { return PrintedItems(r) + kTopRule + "\r\n\r\n"; }
+const Bytes& kHeader = kPrintAllHeader;
+Bytes Block(const GameRecord& r) { return PrintAllBlock(r); }
 
 // The record row 10 names, 0 when it names none.
 int ProgressRecord(const Bytes& row) {

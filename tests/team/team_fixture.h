@@ -91,6 +91,11 @@ inline Bytes PrintedItems(const team::GameRecord& r) {
 
 inline const Bytes kTopRule = " " + Bytes(78, '=') + "\r\n";
 
+// The print-all printout: its header once, then a block per game.
+inline const Bytes kPrintAllHeader =
+    kTopRule + Bytes(6, ' ') + "P R I N T I N G  A L L  G A M E  S T A T I S T I C S \r\n" + kTopRule;
+inline Bytes PrintAllBlock(const team::GameRecord& r) { return PrintedItems(r) + kTopRule + "\r\n\r\n"; }
+
 inline Bytes SingleRecordPrintout(const team::GameRecord& r) {
   return kTopRule + Bytes(6, ' ') + " P R I N T I N G  A  S I N G L E  G A M E  R E C O R D \r\n" +
          kTopRule + PrintedItems(r) +
