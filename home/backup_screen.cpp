@@ -24,8 +24,13 @@ std::string WhenText(const std::optional<console::LocalTime>& t) {
 
 std::string GamesText(int games) { return fmt::format("{} game{}", games, games == 1 ? "" : "s"); }
 
+// A line of the list, within the work area: a backup that cannot be restored says so, and Enter
+// on it shows why, the reason wrapped in full.
 console::Bytes ListLine(const stats::BackupEntry& b) {
-  if (!b.summary.problem.empty()) return fmt::format(" {}: cannot be restored: {}", b.name, b.summary.problem);
+  if (!b.summary.problem.empty()) {
+    const std::string line = fmt::format(" {}: cannot be restored: {}", b.name, b.summary.problem);
+    return line.size() <= 78 ? line : fmt::format(" {}: cannot be restored (<Enter> says why)", b.name);
+  }
   return fmt::format(" {:<19}  {:>11}   {}", WhenText(b.made), GamesText(b.summary.games), b.name);
 }
 

@@ -189,6 +189,19 @@ std::vector<Refusal> RefusalCases() {
   };
 }
 
+// A reason too long for the list is not cut at the frame: the list says the backup cannot be
+// restored, and Enter shows the reason whole, wrapped within the frame.
+TEST_F(RefusalTest, ALongReasonIsShownWholeOnEnter) {
+  WriteWholeSeason();
+  PutBackup(stats_testing::ZipOf({{"dral-backup.txt", stats_testing::ListOf({{"Catcher.Ran", 4294967296}})},
+                                  {"Catcher.Ran", std::string(1 << 20, '\0')}}));
+  Keys({"8", keys::kEnter, "x", keys::kEsc});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownRow(2, 7), ScreenRow({{2, " backup-2026-12-01-090000.zip: cannot be restored (<Enter> says why)"}}));
+  EXPECT_EQ(ShownRow(3, 10), CentredRow("Its dral-backup.txt gives Catcher.Ran 4294967296 bytes, more than such a"));
+  EXPECT_EQ(ShownRow(3, 11), CentredRow("file can hold (3669904)"));
+}
+
 TEST_P(RefusalTest, NothingChanges) {
   WriteWholeSeason();
   const std::string reason = GetParam().prepare(*this);
