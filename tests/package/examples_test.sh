@@ -36,11 +36,14 @@ programs='DralGame|DralPlyr|DralPtch|DralMain'
 run_example() {
   local line=$1 where=$2
   if [[ "$line" =~ (^|[^a-z])($programs)$ ]]; then
-    # A full-screen program: in tmux, where it must show its welcome; then it is let go.
-    tmux -L "$sock" kill-server 2>/dev/null
+    # A full-screen program: in a tmux server of its own, where it must show its welcome; then
+    # it is let go. (A server of the same name killed just before may not be gone yet.)
+    sock="$first_sock-$count"
     start_program "$HOME/dral-data" "bash -c $(printf %q "$line")"
-    for _ in $(seq 50); do screen | grep -q "Welcome" && return 0; sleep 0.1; done
-    fail_example "$where: $line: no welcome"$'\n'"$(screen)"
+    local shown=no
+    for _ in $(seq 50); do screen | grep -q "Welcome" && { shown=yes; break; }; sleep 0.1; done
+    [ "$shown" = yes ] || fail_example "$where: $line: no welcome"$'\n'"$(screen)"
+    tmux -L "$sock" kill-server 2>/dev/null
     return
   fi
   (cd "$HOME/dral-data" && bash -c "$line") >"$work/out" 2>"$work/err" </dev/null ||
@@ -48,6 +51,7 @@ run_example() {
 }
 
 count=0
+first_sock=$sock
 for page in "$source_folder"/man/*.1; do
   while IFS= read -r line; do
     [ -n "$line" ] || continue
