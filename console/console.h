@@ -9,11 +9,11 @@
 #include <string>
 
 #include "console/backend.h"
-#include "console/errors.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/files.h"
 #include "console/printer_port.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console {
 

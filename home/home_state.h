@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "kit/ui.h"
 #include "stats/season_stamp.h"
 

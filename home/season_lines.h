@@ -2,7 +2,7 @@
 // The season at a glance as the rows above the menu show it.
 #include <array>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "stats/season_glance.h"
 
 namespace home {

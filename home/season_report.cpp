@@ -1,6 +1,6 @@
 #include "home/season_report.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "stats/check.h"
 
 namespace home {

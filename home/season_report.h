@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "stats/report_sections.h"
 
 namespace home {

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/delimited.h"
 
 namespace kit {

@@ -1,4 +1,4 @@
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/delimited.h"
 #include "kit/delimited_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 namespace kit {
 

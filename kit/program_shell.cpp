@@ -1,7 +1,7 @@
 #include "kit/program_shell.h"
 
-#include "console/errors.h"
-#include "console/file_set.h"
+#include "text/errors.h"
+#include "os/file_set.h"
 #include "kit/screen_helpers.h"
 #include "kit/season_files.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 namespace kit {
 

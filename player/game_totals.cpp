@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/running_totals.h"
 
 namespace player {

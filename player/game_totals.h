@@ -2,7 +2,7 @@
 // The running totals every player game record carries: the game's figures added to the totals
 // of the record before it, and the total bases, slugging percent and batting average derived
 // from them.
-#include "console/text.h"
+#include "text/text.h"
 #include "player/player_record.h"
 
 namespace player {

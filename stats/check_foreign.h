@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "kit/fixed_record.h"
 #include "stats/data_folder.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/files.h"
+#include "os/files.h"
 #include "kit/key_index.h"
 #include "stats/check_foreign.h"
 #include "team/game_record.h"

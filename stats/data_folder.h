@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "pitcher/pitcher_state.h"
 #include "player/positions.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "kit/delimited.h"
 
 namespace stats {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "stats/field_text.h"
 #include "stats/figure_value.h"
 #include "stats/innings.h"

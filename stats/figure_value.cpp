@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "stats/field_text.h"
 
 namespace stats {

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/cp437.h"
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/files.h"
+#include "text/cp437.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/files.h"
 #include "kit/fixed_record.h"
 #include "kit/journal.h"
 #include "pitcher/pitcher_names.h"

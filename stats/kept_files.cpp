@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/file_lock.h"
-#include "console/file_set.h"
-#include "console/temporary_names.h"
+#include "os/file_lock.h"
+#include "os/file_set.h"
+#include "os/temporary_names.h"
 #include "kit/season_files.h"
 #include "stats/output.h"
 #include "stats/season_backups.h"

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/errors.h"
-#include "console/file_set.h"
+#include "text/errors.h"
+#include "os/file_set.h"
 #include "kit/season_files.h"
-#include "console/files.h"
-#include "console/temporary_names.h"
+#include "os/files.h"
+#include "os/temporary_names.h"
 #include "pitcher/pitcher_state.h"
 #include "player/positions.h"
 #include "team/game_state.h"

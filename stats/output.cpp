@@ -11,7 +11,7 @@
 #include <ctime>
 #include <vector>
 
-#include "console/temporary_names.h"
+#include "os/temporary_names.h"
 #include "stats/kept_files.h"
 
 namespace stats {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/files.h"
 #include "stats/check.h"
 #include "stats/check_foreign.h"
 #include "stats/data_folder.h"

@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "console/errors.h"
-#include "console/file_set_staging.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/file_set_staging.h"
+#include "os/files.h"
 #include "stats/leftovers.h"
 #include "stats/season_archive_limits.h"
 #include "team/game_record.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/file_set_staging.h"
+#include "os/file_set_staging.h"
 
 namespace stats {
 

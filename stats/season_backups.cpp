@@ -14,12 +14,12 @@
 
 #include <fmt/format.h>
 
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/file_set.h"
-#include "console/file_set_staging.h"
-#include "console/files.h"
-#include "console/temporary_names.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/file_set.h"
+#include "os/file_set_staging.h"
+#include "os/files.h"
+#include "os/temporary_names.h"
 #include "pitcher/pitcher_state.h"
 #include "player/positions.h"
 #include "stats/check.h"

@@ -3,12 +3,12 @@
 // its date and time ("backup-2026-12-24-180512.zip"); restored from one of them; or put aside
 // for a new season. Each takes the lock of every file of the season first and refuses, naming
 // the file, while a program holds one; each changes the season's files together, so that a
-// crash leaves the old files or the new ones (console/file_set.h).
+// crash leaves the old files or the new ones (os/file_set.h).
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "console/backend.h"
+#include "os/local_time.h"
 #include "stats/season_archive.h"
 
 namespace stats {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "stats/season_figures.h"
 
 namespace stats {

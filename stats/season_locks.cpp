@@ -1,7 +1,7 @@
 #include "stats/season_locks.h"
 
-#include "console/file_set.h"
-#include "console/files.h"
+#include "os/file_set.h"
+#include "os/files.h"
 #include "stats/leftovers.h"
 #include "stats/season_archive.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-// The locks of every file of a season, taken as the programs take theirs (console/file_lock.h),
+// The locks of every file of a season, taken as the programs take theirs (os/file_lock.h),
 // for a change of the season as a whole: a backup, a restore, a new season.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 
 namespace stats {
 

@@ -1,4 +1,4 @@
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/journal.h"
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"

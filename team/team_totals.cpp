@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/running_totals.h"
 
 namespace team {

@@ -1,4 +1,4 @@
-#include "console/errors.h"
+#include "text/errors.h"
 #include "kit/delimited_file.h"
 #include "kit/journal.h"
 #include "team/game_state.h"

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <ranges>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "home_fixture.h"
 #include "stats/crafted_archive.h"
 #include "stats/season_backups.h"

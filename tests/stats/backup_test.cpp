@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "player/player_record.h"
 #include "stats/run_dralstat.h"
 #include "stats/season_folder.h"

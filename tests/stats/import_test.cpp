@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
 

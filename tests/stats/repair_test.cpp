@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
 #include "support/case_names.h"

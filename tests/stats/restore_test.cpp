@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "player/player_record.h"
 #include "stats/crafted_archive.h"
 #include "stats/run_dralstat.h"

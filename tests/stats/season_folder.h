@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "support/headless_fixture.h"
 #include "team/team_totals.h"
 

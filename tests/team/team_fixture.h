@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/errors.h"
+#include "text/cp437.h"
+#include "text/errors.h"
 #include "console/headless.h"
 #include "support/program_fixture.h"
 #include "team/game_record.h"

@@ -1,4 +1,4 @@
-#include "console/file_set_staging.h"
+#include "os/file_set_staging.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "console/errors.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/files.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "console/errors.h"
+#include "text/errors.h"
 
 #include <cerrno>
 

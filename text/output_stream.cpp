@@ -1,8 +1,8 @@
-#include "console/output_stream.h"
+#include "text/output_stream.h"
 
 #include <algorithm>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/file_set.h"
+#include "os/file_set.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,10 +12,10 @@
 #include <climits>
 #include <utility>
 
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/files.h"
-#include "console/temporary_names.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/files.h"
+#include "os/temporary_names.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/temporary_names.h"
+#include "os/temporary_names.h"
 
 #include <gtest/gtest.h>
 

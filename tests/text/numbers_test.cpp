@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
-#include "console/numbers.h"
+#include "text/errors.h"
+#include "text/numbers.h"
 
 namespace {
 

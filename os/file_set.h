@@ -1,6 +1,6 @@
 #pragma once
 // A change of several files of the data folder made whole or not at all. Each new file is
-// written beside its name as a temporary (".<name>.tmp-XXXXXX", console/temporary_names.h) and
+// written beside its name as a temporary (".<name>.tmp-XXXXXX", os/temporary_names.h) and
 // flushed to the disk; then a journal naming every rename and removal is put in place; then the
 // renames and removals are made and the journal removed. Until the journal is in place the
 // names keep their old files and the temporaries are leftovers, removed by the next run that

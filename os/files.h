@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "console/file_lock.h"
-#include "console/output_stream.h"
-#include "console/text.h"
+#include "os/file_lock.h"
+#include "text/output_stream.h"
+#include "text/text.h"
 
 namespace console {
 

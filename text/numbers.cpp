@@ -1,4 +1,4 @@
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/errors.h"
+#include "text/errors.h"
 
 namespace console {
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/file_set.h"
-#include "console/file_set_staging.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/file_set.h"
+#include "os/file_set_staging.h"
 #include "support/folder_files.h"
-#include "support/headless_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 

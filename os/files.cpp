@@ -1,4 +1,4 @@
-#include "console/files.h"
+#include "os/files.h"
 
 #include <dirent.h>
 #include <stdio.h>
@@ -16,10 +16,10 @@
 #include <strings.h>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/file_lock.h"
-#include "console/errors.h"
-#include "console/temporary_names.h"
+#include "text/cp437.h"
+#include "os/file_lock.h"
+#include "text/errors.h"
+#include "os/temporary_names.h"
 
 namespace console {
 
