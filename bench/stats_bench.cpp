@@ -26,7 +26,7 @@
 #include "bench_support.h"
 #include "console/console.h"
 #include "pitcher/pitcher_state.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "stats/cli.h"
 #include "team/game_state.h"
 

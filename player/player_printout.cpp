@@ -4,7 +4,7 @@
 #include "kit/print_lines.h"
 #include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
-#include "player/positions.h"
+#include "season/positions.h"
 
 namespace player {
 

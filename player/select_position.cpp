@@ -4,7 +4,7 @@
 #include "text/numbers.h"
 #include "console/prompt_line.h"
 #include "kit/screen_helpers.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "player/screens.h"
 
 namespace player {

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/check_foreign.h"
 #include "stats/check_notes.h"
 #include "stats/delimited_files.h"
@@ -14,7 +14,7 @@
 #include "stats/figure_value.h"
 #include "stats/recompute.h"
 #include "stats/same_bytes.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/field_text.h"
 #include "stats/figure_value.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

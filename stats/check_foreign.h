@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "text/text.h"
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 #include "stats/data_folder.h"
 
 namespace stats {

@@ -12,9 +12,9 @@
 #include "stats/figure_run.h"
 #include "stats/innings.h"
 #include "stats/same_bytes.h"
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
-#include "team/game_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

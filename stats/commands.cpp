@@ -15,7 +15,7 @@
 #include "stats/paged_report.h"
 #include "stats/game_log.h"
 #include "stats/text_report.h"
-#include "team/game_state.h"
+#include "season/season_files.h"
 
 namespace stats {
 

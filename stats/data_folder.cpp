@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "os/files.h"
-#include "kit/key_index.h"
+#include "season/key_index.h"
 #include "stats/check_foreign.h"
-#include "team/game_record.h"
-#include "team/game_state.h"
-#include "player/player_record.h"
-#include "pitcher/pitcher_record.h"
+#include "season/game_record.h"
+#include "season/season_files.h"
+#include "season/player_record.h"
+#include "season/pitcher_record.h"
 
 namespace stats {
 

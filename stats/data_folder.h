@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "text/text.h"
-#include "pitcher/pitcher_state.h"
-#include "player/positions.h"
+#include "season/season_files.h"
+#include "season/positions.h"
 
 namespace stats {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "text/errors.h"
-#include "kit/delimited.h"
+#include "season/delimited.h"
 
 namespace stats {
 

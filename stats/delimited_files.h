@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "text/text.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace stats {
 

@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "kit/fixed_record.h"
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/fixed_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/delimited_files.h"
 #include "stats/season_summary.h"
 #include "stats/same_bytes.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

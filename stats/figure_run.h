@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 #include "stats/figure_value.h"
 #include "stats/same_bytes.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "player/positions.h"
+#include "season/positions.h"
 #include "stats/innings.h"
 
 namespace stats {

@@ -10,7 +10,7 @@
 #include "os/file_lock.h"
 #include "os/file_set.h"
 #include "os/temporary_names.h"
-#include "kit/season_files.h"
+#include "season/season_files.h"
 #include "stats/output.h"
 #include "stats/season_backups.h"
 
@@ -48,7 +48,7 @@ std::string_view WithoutTemporaryForm(std::string_view name) {
 }
 
 bool IsSeasonName(std::string_view name) {
-  for (const char* data : kit::kSeasonFileNames)
+  for (const char* data : season::kSeasonFileNames)
     if (SameName(name, data)) return true;
   return SameName(name, console::kFileSetJournalName) || SameName(name, console::FileLock::kLockFileName);
 }

@@ -6,12 +6,10 @@
 
 #include "text/errors.h"
 #include "os/file_set.h"
-#include "kit/season_files.h"
+#include "season/season_files.h"
 #include "os/files.h"
 #include "os/temporary_names.h"
-#include "pitcher/pitcher_state.h"
-#include "player/positions.h"
-#include "team/game_state.h"
+#include "season/positions.h"
 
 namespace stats {
 
@@ -27,7 +25,7 @@ std::string RemoveLeftoverTemporaries(const std::string& folder) {
   // The new files of a change of the season a crash cut short are its to put in place first.
   std::string keptAside;
   try {
-    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames, &keptAside) == console::FileSetOutcome::Busy)
+    if (console::CompletePendingFileSet(folder, season::kSeasonFileNames, &keptAside) == console::FileSetOutcome::Busy)
       return keptAside;
   } catch (const console::BasicError&) {
     return keptAside;

@@ -1,8 +1,8 @@
 #include "stats/recompute.h"
 
-#include "pitcher/pitcher_record.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
 #include "stats/figure_value.h"
 #include "stats/same_bytes.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "text/text.h"
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 
 namespace stats {
 

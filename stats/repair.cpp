@@ -17,8 +17,8 @@
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
 #include "stats/recompute.h"
-#include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/season_files.h"
+#include "season/team_totals.h"
 
 namespace stats {
 

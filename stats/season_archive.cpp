@@ -22,8 +22,8 @@
 #include "os/files.h"
 #include "stats/leftovers.h"
 #include "stats/season_archive_limits.h"
-#include "team/game_record.h"
-#include "team/game_state.h"
+#include "season/game_record.h"
+#include "season/season_files.h"
 
 namespace stats {
 

@@ -3,16 +3,15 @@
 #include <limits>
 #include <vector>
 
-#include "kit/journal.h"
-#include "kit/key_index.h"
-#include "pitcher/pitcher_names.h"
-#include "pitcher/pitcher_record.h"
-#include "pitcher/pitcher_state.h"
-#include "player/player_record.h"
-#include "player/positions.h"
-#include "team/game_record.h"
-#include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/journal.h"
+#include "season/key_index.h"
+#include "season/pitcher_names.h"
+#include "season/pitcher_record.h"
+#include "season/season_files.h"
+#include "season/player_record.h"
+#include "season/positions.h"
+#include "season/game_record.h"
+#include "season/team_totals.h"
 
 namespace stats {
 

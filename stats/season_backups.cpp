@@ -20,14 +20,12 @@
 #include "os/file_set_staging.h"
 #include "os/files.h"
 #include "os/temporary_names.h"
-#include "pitcher/pitcher_state.h"
-#include "player/positions.h"
+#include "season/season_files.h"
+#include "season/positions.h"
 #include "stats/check.h"
 #include "stats/data_folder.h"
 #include "stats/season_locks.h"
-#include "team/game_state.h"
-#include "team/team_totals.h"
-#include "kit/season_files.h"
+#include "season/team_totals.h"
 
 namespace stats {
 
@@ -128,7 +126,7 @@ SeasonOutcome WriteBackup(const std::string& folder, const console::LocalTime& n
 std::string TakeLocks(const std::string& folder, std::optional<SeasonLocks>& locks) {
   // A change a crash cut short is finished first, so that what is read is one season.
   try {
-    if (console::CompletePendingFileSet(folder, kit::kSeasonFileNames) == console::FileSetOutcome::Busy)
+    if (console::CompletePendingFileSet(folder, season::kSeasonFileNames) == console::FileSetOutcome::Busy)
       return std::string(console::kFileSetJournalName) + " is in use by a program";
   } catch (const console::BasicError& e) {
     return std::string(console::kFileSetJournalName) + ": " + e.what();

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/delimited_files.h"
 #include "stats/field_text.h"
 #include "stats/figure_run.h"
 #include "stats/innings.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

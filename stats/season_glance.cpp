@@ -2,7 +2,7 @@
 
 #include "stats/figure_value.h"
 #include "stats/played_order.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

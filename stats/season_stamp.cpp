@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "kit/season_files.h"
+#include "season/season_files.h"
 
 namespace stats {
 
 namespace {
 
 bool IsSeasonFileName(const char* name) {
-  for (const char* file : kit::kSeasonFileNames)
+  for (const char* file : season::kSeasonFileNames)
     if (strcasecmp(file, name) == 0) return true;
   return false;
 }

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/field_text.h"
 #include "stats/figure_run.h"
 #include "stats/innings.h"
 #include "stats/same_bytes.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace stats {
 

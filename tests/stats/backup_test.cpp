@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "os/file_lock.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 #include "stats/run_dralstat.h"
 #include "stats/season_folder.h"
 #include "support/headless_fixture.h"

@@ -5,12 +5,12 @@
 
 #include "run_dralstat.h"
 #include "season_folder.h"
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "stats/data_folder.h"
 #include "stats/season_figures.h"
 #include "support/case_names.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace {
 

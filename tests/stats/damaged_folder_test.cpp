@@ -12,7 +12,7 @@
 #include "stats/data_folder.h"
 #include "stats/season_glance.h"
 #include "support/case_names.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace {
 

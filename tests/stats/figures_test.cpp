@@ -7,9 +7,9 @@
 #include "stats/innings.h"
 #include "stats/ratio.h"
 #include "stats/season_figures.h"
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
-#include "team/game_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
+#include "season/game_record.h"
 
 namespace {
 

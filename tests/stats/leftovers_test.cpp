@@ -7,7 +7,7 @@
 #include "os/file_lock.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
-#include "kit/season_files.h"
+#include "season/season_files.h"
 #include "stats/leftovers.h"
 #include "support/headless_fixture.h"
 
@@ -79,7 +79,7 @@ TEST(Leftovers, ARunOfTheToolRemovesWhatAKilledRunLeft) {
 // The kit's list of the season's files, which a change of several of them may touch, is the
 // programs' own names.
 TEST(SeasonFiles, TheKitsListIsTheProgramsNames) {
-  std::vector<std::string> kit(std::begin(kit::kSeasonFileNames), std::end(kit::kSeasonFileNames));
+  std::vector<std::string> kit(std::begin(season::kSeasonFileNames), std::end(season::kSeasonFileNames));
   std::vector<std::string> programs = stats::SeasonFileNames();
   std::sort(kit.begin(), kit.end());
   std::sort(programs.begin(), programs.end());

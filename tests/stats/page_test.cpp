@@ -2,10 +2,10 @@
 // early outing capped and marked, a long season smoothed and said so.
 #include <gtest/gtest.h>
 
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 #include "run_dralstat.h"
 #include "season_folder.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "run_dralstat.h"
-#include "pitcher/pitcher_record.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/player_record.h"
 #include "season_folder.h"
 
 namespace {

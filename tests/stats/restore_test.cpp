@@ -11,7 +11,7 @@
 #include <map>
 
 #include "os/file_lock.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 #include "stats/crafted_archive.h"
 #include "stats/run_dralstat.h"
 #include "stats/season_folder.h"

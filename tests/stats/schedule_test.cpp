@@ -7,7 +7,7 @@
 
 #include "run_dralstat.h"
 #include "season_folder.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace {
 

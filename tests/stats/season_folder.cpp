@@ -6,11 +6,11 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "pitcher/pitcher_names.h"
-#include "pitcher/pitcher_record.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
-#include "team/game_record.h"
+#include "season/pitcher_names.h"
+#include "season/pitcher_record.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
+#include "season/game_record.h"
 
 namespace stats_testing {
 

@@ -8,7 +8,7 @@
 
 #include "text/text.h"
 #include "support/headless_fixture.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace stats_testing {
 

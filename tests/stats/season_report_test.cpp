@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run_dralstat.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 #include "season_folder.h"
 
 namespace {

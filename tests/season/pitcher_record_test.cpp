@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 
 namespace {
 

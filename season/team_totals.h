@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "console/console.h"
-#include "team/game_record.h"
+#include "os/data_files.h"
+#include "season/game_record.h"
 
 namespace team {
 
@@ -37,11 +37,11 @@ struct TeamTotals {
 // The bytes of "DralGame.seq" holding the totals: the totals line 18 times.
 console::Bytes TotalsFileText(const TeamTotals& totals);
 // Rewrites "DralGame.seq" whole with the totals line 18 times.
-void WriteTotalsFile(console::Console& con, const TeamTotals& totals);
+void WriteTotalsFile(console::DataFiles& con, const TeamTotals& totals);
 // The values of the file's last line, read to the end of the file (the screen and printout).
-TeamTotals ReadLatestTotals(console::Console& con);
+TeamTotals ReadLatestTotals(console::DataFiles& con);
 // The values of the 18th line; exactly 18 lines are read (the update).
-TeamTotals ReadTotalsForUpdate(console::Console& con);
+TeamTotals ReadTotalsForUpdate(console::DataFiles& con);
 
 enum class TotalsOutcome { Fits, GameNumberOutOfRange, TotalOutOfRange };
 

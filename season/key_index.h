@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "os/data_files.h"
 
 namespace kit {
 
@@ -59,7 +59,7 @@ std::optional<int> FindPosition(const KeyIndex& index, std::string_view target);
 
 // FindPosition, then the record it names read into buffer from channel. False, and the buffer
 // untouched, when the key is not there.
-bool FindByKey(console::Console& con, const KeyIndex& index, std::string_view target, int channel,
+bool FindByKey(console::DataFiles& con, const KeyIndex& index, std::string_view target, int channel,
                console::Bytes& buffer);
 
 }  // namespace kit

@@ -1,8 +1,8 @@
-#include "kit/delimited_file.h"
+#include "season/delimited_file.h"
 
 namespace kit {
 
-void WriteFieldsFile(console::Console& con, const std::string& name, int channel,
+void WriteFieldsFile(console::DataFiles& con, const std::string& name, int channel,
                      const std::vector<Field>& fields, int lines) {
   con.CloseChannel(channel);
   con.OpenTextFile(name, channel, console::TextMode::Output);
@@ -10,12 +10,12 @@ void WriteFieldsFile(console::Console& con, const std::string& name, int channel
   con.CloseChannel(channel);
 }
 
-void OpenForReading(console::Console& con, const std::string& name, int channel) {
+void OpenForReading(console::DataFiles& con, const std::string& name, int channel) {
   con.CloseChannel(channel);
   con.OpenTextFile(name, channel, console::TextMode::Input);
 }
 
-std::vector<console::Bytes> ReadTextFieldsFile(console::Console& con, const std::string& name,
+std::vector<console::Bytes> ReadTextFieldsFile(console::DataFiles& con, const std::string& name,
                                                int channel, int count) {
   std::vector<console::Bytes> fields;
   if (!con.FileExists(name)) return fields;

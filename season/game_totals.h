@@ -3,7 +3,7 @@
 // of the record before it, and the total bases, slugging percent and batting average derived
 // from them.
 #include "text/text.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/journal.h"
+#include "season/journal.h"
 
 namespace {
 

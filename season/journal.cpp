@@ -1,4 +1,6 @@
-#include "kit/journal.h"
+#include "season/journal.h"
+
+#include "text/errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,7 +72,7 @@ std::optional<std::vector<JournalWrite>> ParseJournal(std::string_view text) {
   }
 }
 
-void ReplaceTextFile(console::Console& con, const std::string& name, int channel,
+void ReplaceTextFile(console::DataFiles& con, const std::string& name, int channel,
                      const Bytes& bytes) {
   con.CloseChannel(channel);
   con.OpenTextFile(name, channel, console::TextMode::Output);
@@ -78,12 +80,12 @@ void ReplaceTextFile(console::Console& con, const std::string& name, int channel
   con.CloseChannel(channel);
 }
 
-void WriteJournal(console::Console& con, const std::string& name, int channel,
+void WriteJournal(console::DataFiles& con, const std::string& name, int channel,
                   const std::vector<JournalWrite>& writes) {
   ReplaceTextFile(con, name, channel, JournalText(writes));
 }
 
-std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
+std::optional<std::vector<JournalWrite>> ReadJournal(console::DataFiles& con,
                                                      const std::string& name, int channel) {
   if (!con.FileExists(name)) return std::nullopt;
   const std::optional<std::uint64_t> size = con.files().FileSize(name);
@@ -99,17 +101,17 @@ namespace {
 
 bool SameName(const std::string& a, const std::string& b) { return console::Upper(a) == console::Upper(b); }
 
-RecordFile* RecordFileNamed(const JournalFiles& files, const std::string& name) {
-  for (RecordFile* file : files.recordFiles)
-    if (SameName(file->Name(), name)) return file;
+const JournalRecordFile* RecordFileNamed(const JournalFiles& files, const std::string& name) {
+  for (const JournalRecordFile& file : files.recordFiles)
+    if (SameName(file.name, name)) return &file;
   return nullptr;
 }
 
 // Every write names one of the program's own files; a record lies at most one past the end of
 // its file as the writes before it leave the file (records appended one after another), and
 // has the file's record length.
-bool NamesOnlyItsFiles(console::Console& con, const std::vector<JournalWrite>& writes, const JournalFiles& files) {
-  std::map<const RecordFile*, int> ends;  // the last record of each file once the writes so far are made
+bool NamesOnlyItsFiles(console::DataFiles& con, const std::vector<JournalWrite>& writes, const JournalFiles& files) {
+  std::map<const JournalRecordFile*, int> ends;  // the last record of each file once the writes so far are made
   for (const JournalWrite& w : writes) {
     if (w.kind == JournalWrite::Kind::WholeFile) {
       const bool known = std::any_of(files.textFiles.begin(), files.textFiles.end(),
@@ -117,11 +119,11 @@ bool NamesOnlyItsFiles(console::Console& con, const std::vector<JournalWrite>& w
       if (!known) return false;
       continue;
     }
-    const RecordFile* file = RecordFileNamed(files, w.file);
+    const JournalRecordFile* file = RecordFileNamed(files, w.file);
     if (file == nullptr) return false;
     const auto [end, first] = ends.try_emplace(file, 0);
-    if (first) end->second = file->RecordsOnDisk(con);
-    if (w.record > end->second + 1 || w.bytes.size() != static_cast<std::size_t>(file->RecordLength())) return false;
+    if (first) end->second = static_cast<int>(con.FileLength(file->channel) / file->recordLength);
+    if (w.record > end->second + 1 || w.bytes.size() != static_cast<std::size_t>(file->recordLength)) return false;
     end->second = std::max(end->second, w.record);
   }
   return true;
@@ -138,7 +140,7 @@ std::vector<JournalWrite> RecordWritesOf(const std::vector<JournalWrite>& writes
 
 std::string DamagedJournalName(const std::string& name) { return name + ".damaged"; }
 
-JournalCompletion CompleteJournal(console::Console& con, const std::string& name, int channel,
+JournalCompletion CompleteJournal(console::DataFiles& con, const std::string& name, int channel,
                                   const JournalFiles& files) {
   if (!con.FileExists(name)) return {};
   const std::optional<std::vector<JournalWrite>> writes = ReadJournal(con, name, channel);
@@ -154,17 +156,18 @@ JournalCompletion CompleteJournal(console::Console& con, const std::string& name
     if (w.kind == JournalWrite::Kind::WholeFile) {
       ReplaceTextFile(con, w.file, files.textChannel, w.bytes);
     } else {
-      RecordFileNamed(files, w.file)->Rewrite(con, w.record, w.bytes);
+      const int recordChannel = RecordFileNamed(files, w.file)->channel;
+      con.WriteRecord(recordChannel, w.record, w.bytes);
+      con.SyncFile(recordChannel);
     }
   }
   DeleteJournal(con, name);
   return {JournalOutcome::Completed, ""};
 }
 
-JournalledPost::JournalledPost(console::Console& con, const std::string& journal,
-                               std::vector<JournalWrite> writes, const RecordFile& file)
+JournalledPost::JournalledPost(console::DataFiles& con, const std::string& journal,
+                               std::vector<JournalWrite> writes, int channel)
     : con_(con) {
-  const int channel = file.Channel();
   const int32_t lengthBefore = con.files().FileLength(channel);
   const std::string path = con.files().Resolve(journal);
   const console::Bytes text = JournalText(writes);
@@ -197,7 +200,7 @@ JournalledPost::~JournalledPost() { con_.EndChange(); }
 
 void JournalledPost::Done() { con_.EndChange(); }
 
-void DeleteJournal(console::Console& con, const std::string& name) {
+void DeleteJournal(console::DataFiles& con, const std::string& name) {
   if (con.FileExists(name)) con.DeleteFile(name);
 }
 

@@ -1,7 +1,8 @@
 #include <string_view>
 
+#include "text/errors.h"
 #include "text/numbers.h"
-#include "kit/delimited.h"
+#include "season/delimited.h"
 
 namespace kit {
 
@@ -114,14 +115,14 @@ int16_t IntegerFieldOf(TextInput& in) {
 }
 
 template <class Read>
-auto ReadField(console::Console& con, int channel, Read read) {
+auto ReadField(console::DataFiles& con, int channel, Read read) {
   return con.Guarded(console::Operation::ReadField,
                      [&] { return ReadFieldOf(con.files().Input(channel), read); });
 }
 
 }  // namespace
 
-Bytes ReadTextField(console::Console& con, int channel) {
+Bytes ReadTextField(console::DataFiles& con, int channel) {
   return ReadField(con, channel, TextFieldOf);
 }
 
@@ -134,11 +135,11 @@ bool OnlyBlanksLeft(const TextInput& in) {
   }
 }
 
-bool OnlyBlanksLeft(console::Console& con, int channel) {
+bool OnlyBlanksLeft(console::DataFiles& con, int channel) {
   return OnlyBlanksLeft(con.files().Input(channel));
 }
 
-int16_t ReadIntegerField(console::Console& con, int channel) {
+int16_t ReadIntegerField(console::DataFiles& con, int channel) {
   return ReadField(con, channel, IntegerFieldOf);
 }
 

@@ -1,4 +1,4 @@
-#include "kit/key_index.h"
+#include "season/key_index.h"
 
 #include <cstring>
 #include <utility>
@@ -72,7 +72,7 @@ std::optional<int> FindPosition(const KeyIndex& index, std::string_view target) 
   return std::nullopt;
 }
 
-bool FindByKey(console::Console& con, const KeyIndex& index, std::string_view target, int channel,
+bool FindByKey(console::DataFiles& con, const KeyIndex& index, std::string_view target, int channel,
                Bytes& buffer) {
   const std::optional<int> position = FindPosition(index, target);
   if (!position) return false;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit/fixed_record.h"
-#include "kit/running_totals.h"
+#include "season/fixed_record.h"
+#include "season/running_totals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 
 namespace player {
 

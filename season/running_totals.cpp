@@ -1,4 +1,4 @@
-#include "kit/running_totals.h"
+#include "season/running_totals.h"
 
 #include <string>
 #include <vector>

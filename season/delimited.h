@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "console/console.h"
+#include "os/data_files.h"
 
 namespace kit {
 
@@ -13,17 +13,17 @@ namespace kit {
 using Field = std::variant<int, console::Bytes, float>;
 
 // Writes one line of fields to a text file open for output on channel.
-void WriteFields(console::Console& con, int channel, const std::vector<Field>& fields);
+void WriteFields(console::DataFiles& con, int channel, const std::vector<Field>& fields);
 
 // The next field of a text file open for input; error 62 past the last field, error 6 for an
 // integer out of range. Both go through the console's fault handler.
-console::Bytes ReadTextField(console::Console& con, int channel);
-int16_t ReadIntegerField(console::Console& con, int channel);
+console::Bytes ReadTextField(console::DataFiles& con, int channel);
+int16_t ReadIntegerField(console::DataFiles& con, int channel);
 
 // True when nothing but blanks and zero bytes is left before the end of a text file open for
 // input, so that reading another field would raise error 62 (the file was cut short after a
 // separator). Reads nothing.
-bool OnlyBlanksLeft(console::Console& con, int channel);
+bool OnlyBlanksLeft(console::DataFiles& con, int channel);
 
 // The same reads on text already in memory (a file read whole by a tool that never opens it
 // through a console): errors 62 and 6 are raised as console::BasicError, and a failed read

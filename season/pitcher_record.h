@@ -5,8 +5,8 @@
 #include <span>
 #include <utility>
 
-#include "kit/fixed_record.h"
-#include "kit/running_totals.h"
+#include "season/fixed_record.h"
+#include "season/running_totals.h"
 
 namespace pitcher {
 

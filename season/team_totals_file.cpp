@@ -1,8 +1,8 @@
 #include "text/errors.h"
-#include "kit/delimited_file.h"
-#include "kit/journal.h"
+#include "season/delimited_file.h"
+#include "season/journal.h"
 #include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace team {
 
@@ -10,12 +10,12 @@ namespace {
 
 // A totals file that cannot be read as its lines of fields in range is answered as one that
 // ends too soon: the trap's import help, then the menu (a post stores its game all the same).
-[[noreturn]] void Damaged(console::Console& con) {
+[[noreturn]] void Damaged(console::DataFiles& con) {
   con.Guarded(console::Operation::ReadField, [] { console::Raise(console::kInputPastEnd); });
   console::Raise(console::kInputPastEnd);
 }
 
-int16_t ReadTotal(console::Console& con) {
+int16_t ReadTotal(console::DataFiles& con) {
   try {
     return kit::ReadIntegerField(con, kTotalsChannel);
   } catch (const console::BasicError& e) {
@@ -25,7 +25,7 @@ int16_t ReadTotal(console::Console& con) {
   Damaged(con);
 }
 
-TeamTotals ReadTotalsLine(console::Console& con) {
+TeamTotals ReadTotalsLine(console::DataFiles& con) {
   TeamTotals totals;
   for (int f = 0; f < kTotalFieldCount; ++f) {
     if (f == LastGameDate) {
@@ -40,7 +40,7 @@ TeamTotals ReadTotalsLine(console::Console& con) {
 }
 
 // A read that failed part way (the trap went back to the menu) may have left the channel open.
-void OpenForReading(console::Console& con) {
+void OpenForReading(console::DataFiles& con) {
   kit::OpenForReading(con, kTotalsFileName, kTotalsChannel);
 }
 
@@ -60,11 +60,11 @@ console::Bytes TotalsFileText(const TeamTotals& totals) {
   return text;
 }
 
-void WriteTotalsFile(console::Console& con, const TeamTotals& totals) {
+void WriteTotalsFile(console::DataFiles& con, const TeamTotals& totals) {
   kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, TotalsFileText(totals));
 }
 
-TeamTotals ReadLatestTotals(console::Console& con) {
+TeamTotals ReadLatestTotals(console::DataFiles& con) {
   OpenForReading(con);
   TeamTotals totals;
   while (!con.AtEndOfFile(kTotalsChannel)) totals = ReadTotalsLine(con);
@@ -72,7 +72,7 @@ TeamTotals ReadLatestTotals(console::Console& con) {
   return totals;
 }
 
-TeamTotals ReadTotalsForUpdate(console::Console& con) {
+TeamTotals ReadTotalsForUpdate(console::DataFiles& con) {
   OpenForReading(con);
   TeamTotals totals;
   for (int line = 0; line < kTotalsLines; ++line) totals = ReadTotalsLine(con);

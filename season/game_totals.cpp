@@ -1,10 +1,10 @@
-#include "player/game_totals.h"
+#include "season/game_totals.h"
 
 #include <array>
 #include <optional>
 
 #include "text/numbers.h"
-#include "kit/running_totals.h"
+#include "season/running_totals.h"
 
 namespace player {
 

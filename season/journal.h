@@ -24,8 +24,7 @@
 
 #include <span>
 
-#include "console/console.h"
-#include "kit/record_file.h"
+#include "os/data_files.h"
 
 namespace kit {
 
@@ -41,21 +40,28 @@ console::Bytes JournalText(const std::vector<JournalWrite>& writes);
 std::optional<std::vector<JournalWrite>> ParseJournal(std::string_view text);
 
 // Puts the journal in place on the disk (through channel, closed again).
-void WriteJournal(console::Console& con, const std::string& name, int channel,
+void WriteJournal(console::DataFiles& con, const std::string& name, int channel,
                   const std::vector<JournalWrite>& writes);
 // Far more than any change writes (an import of a whole season's games, 32767 records, is some
 // 5 MB): a longer file under a journal's name is no journal, and is never read.
 inline constexpr std::uint64_t kLongestJournal = std::uint64_t{16} << 20;
 
 // The journal's writes when there is a whole one under name.
-std::optional<std::vector<JournalWrite>> ReadJournal(console::Console& con,
+std::optional<std::vector<JournalWrite>> ReadJournal(console::DataFiles& con,
                                                      const std::string& name, int channel);
 // Deletes the journal once every write of it has reached the disk.
-void DeleteJournal(console::Console& con, const std::string& name);
+void DeleteJournal(console::DataFiles& con, const std::string& name);
+
+// A record file a journal may write into: its name, the channel it is open on, its record length.
+struct JournalRecordFile {
+  std::string name;
+  int channel;
+  int recordLength;
+};
 
 // The files a journal of a program may name: its record files (open) and its whole text files.
 struct JournalFiles {
-  std::span<RecordFile* const> recordFiles;
+  std::span<const JournalRecordFile> recordFiles;
   std::span<const char* const> textFiles;
   int textChannel;
 };
@@ -73,7 +79,7 @@ struct JournalCompletion {
 // files through the text channel. A journal that is not whole or names any other file is
 // renamed to DamagedJournalName(name) instead, or to the first free name after it, never over
 // a file there (KeptAside), nothing of it written.
-JournalCompletion CompleteJournal(console::Console& con, const std::string& name, int channel,
+JournalCompletion CompleteJournal(console::DataFiles& con, const std::string& name, int channel,
                                   const JournalFiles& files);
 
 // The name a journal is kept aside under, when no file has it yet.
@@ -84,8 +90,8 @@ std::string DamagedJournalName(const std::string& name);
 // its records before it; the retry writes the journal again.
 class JournalledPost {
  public:
-  JournalledPost(console::Console& con, const std::string& journal, std::vector<JournalWrite> writes,
-                 const RecordFile& file);
+  JournalledPost(console::DataFiles& con, const std::string& journal, std::vector<JournalWrite> writes,
+                 int channel);
   ~JournalledPost();
   JournalledPost(const JournalledPost&) = delete;
   JournalledPost& operator=(const JournalledPost&) = delete;
@@ -93,11 +99,11 @@ class JournalledPost {
   void Done();
 
  private:
-  console::Console& con_;
+  console::DataFiles& con_;
 };
 
 // Replaces a whole text file with bytes as they stand, atomically (through channel).
-void ReplaceTextFile(console::Console& con, const std::string& name, int channel,
+void ReplaceTextFile(console::DataFiles& con, const std::string& name, int channel,
                      const console::Bytes& bytes);
 
 }  // namespace kit

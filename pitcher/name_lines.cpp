@@ -1,12 +1,10 @@
-#include "pitcher/pitcher_names.h"
+#include "pitcher/name_lines.h"
 
 #include <array>
 #include <string_view>
 
-#include "kit/delimited_file.h"
-#include "kit/journal.h"
 #include "kit/screen_helpers.h"
-#include "pitcher/pitcher_state.h"
+#include "season/season_files.h"
 
 namespace pitcher {
 
@@ -32,18 +30,6 @@ constexpr std::array<NameLine, kPitcherCount> kNameLines = {{
 constexpr int kLastColumn = 79;
 
 }  // namespace
-
-std::vector<console::Bytes> ReadPitcherNames(console::Console& con) {
-  return kit::ReadTextFieldsFile(con, kNamesFileName, kNamesChannel, kPitcherCount);
-}
-
-console::Bytes PitcherNamesText(const std::vector<console::Bytes>& names) {
-  return kit::FieldsLine(std::vector<kit::Field>(names.begin(), names.end()));
-}
-
-void WritePitcherNames(console::Console& con, const std::vector<console::Bytes>& names) {
-  kit::ReplaceTextFile(con, kNamesFileName, kNamesChannel, PitcherNamesText(names));
-}
 
 void ShowPitcherNames(console::Console& con, const std::vector<console::Bytes>& names) {
   for (std::size_t n = 0; n < kNameLines.size(); ++n) {

@@ -1,4 +1,4 @@
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 
 #include <algorithm>
 

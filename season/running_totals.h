@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 
 namespace kit {
 

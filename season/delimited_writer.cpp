@@ -1,6 +1,6 @@
 #include "text/numbers.h"
-#include "kit/delimited.h"
-#include "kit/delimited_file.h"
+#include "season/delimited.h"
+#include "season/delimited_file.h"
 
 namespace kit {
 
@@ -23,7 +23,7 @@ console::Bytes FieldsLine(const std::vector<Field>& fields) {
   return line + "\r\n";
 }
 
-void WriteFields(console::Console& con, int channel, const std::vector<Field>& fields) {
+void WriteFields(console::DataFiles& con, int channel, const std::vector<Field>& fields) {
   con.files().Output(channel).WriteText(FieldsLine(fields));
 }
 

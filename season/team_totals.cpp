@@ -1,9 +1,9 @@
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 #include <utility>
 
 #include "text/numbers.h"
-#include "kit/running_totals.h"
+#include "season/running_totals.h"
 
 namespace team {
 
