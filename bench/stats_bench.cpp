@@ -27,7 +27,7 @@
 #include "console/console.h"
 #include "pitcher/pitcher_state.h"
 #include "season/positions.h"
-#include "stats/cli.h"
+#include "dralstat/cli.h"
 #include "team/game_state.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "text/text.h"
 #include "kit/ui.h"
-#include "stats/season_stamp.h"
+#include "season/season_stamp.h"
 
 namespace home {
 

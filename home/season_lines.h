@@ -3,7 +3,7 @@
 #include <array>
 
 #include "text/text.h"
-#include "stats/season_glance.h"
+#include "season/season_glance.h"
 
 namespace home {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "text/text.h"
-#include "stats/report_sections.h"
+#include "dralstat/report_sections.h"
 
 namespace home {
 

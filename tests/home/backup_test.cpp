@@ -6,8 +6,8 @@
 
 #include "os/file_lock.h"
 #include "home_fixture.h"
-#include "stats/crafted_archive.h"
-#include "stats/season_backups.h"
+#include "dralstat/crafted_archive.h"
+#include "season/season_backups.h"
 
 namespace {
 

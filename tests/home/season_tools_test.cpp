@@ -7,7 +7,7 @@
 #include "home_fixture.h"
 #include "season/game_totals.h"
 #include "season/player_record.h"
-#include "stats/cli.h"
+#include "dralstat/cli.h"
 #include "console/headless.h"
 
 namespace {
