@@ -302,17 +302,7 @@ std::vector<Finding> TotalsFindings(Season& season, bool content) {
   if (!season.games.Readable()) return findings;
   const OpenFile open(season, season.games);
   if (WhollyForeign(season.games) || season.games.CountOfKind() == 0) return findings;
-  team::TeamTotals sums;
-  int outside = 0;
-  season.games.EachRecord([&](int n, std::string_view record) {
-    if (outside != 0) return;
-    const team::TotalsUpdate update = team::AddGameToTotals(sums, team::GameRecord(console::Bytes(record)));
-    if (update.outcome != team::TotalsOutcome::Fits) {
-      outside = n;
-      return;
-    }
-    sums = update.totals;
-  });
+  const auto [sums, outside] = SumOfGames(season.games);
   if (outside != 0) {
     findings.push_back({false, file.shown, 0,
                         fmt::format("the sums of the game records to record {} leave the range of the totals", outside)});
@@ -362,6 +352,20 @@ std::string FindingLine(const Finding& finding) {
 std::vector<Finding> CheckGameFile(Season& season, RecordFile& file) { return GameFindings(season, file, true); }
 std::vector<Finding> CheckPositionFile(Season& season, RecordFile& file) { return PositionFindings(season, file, true); }
 std::vector<Finding> CheckPitcherFile(Season& season, RecordFile& file) { return PitcherFindings(season, file, true); }
+GameSums SumOfGames(const RecordFile& games) {
+  GameSums sums;
+  games.EachRecord([&](int n, std::string_view record) {
+    if (sums.outside != 0) return;
+    const team::TotalsUpdate update = team::AddGameToTotals(sums.totals, team::GameRecord(console::Bytes(record)));
+    if (update.outcome != team::TotalsOutcome::Fits) {
+      sums.outside = n;
+      return;
+    }
+    sums.totals = update.totals;
+  });
+  return sums;
+}
+
 std::vector<Finding> CheckTotalsFile(Season& season) { return TotalsFindings(season, true); }
 std::vector<Finding> CheckNamesFile(const TextFile& file) { return NamesFindings(file); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "season/data_folder.h"
+#include "season/team_totals.h"
 
 namespace stats {
 
@@ -38,6 +39,15 @@ std::vector<Finding> CheckPositionFile(Season& season, RecordFile& file);
 std::vector<Finding> CheckPitcherFile(Season& season, RecordFile& file);
 std::vector<Finding> CheckTotalsFile(Season& season);
 std::vector<Finding> CheckNamesFile(const TextFile& file);
+
+// The team totals the game program would have built adding every game record of the open game
+// file in turn; outside is the number of the first record whose sum leaves the range of the
+// totals (0 when none does, and the totals are then whole).
+struct GameSums {
+  team::TeamTotals totals;
+  int outside = 0;
+};
+GameSums SumOfGames(const RecordFile& games);
 
 // True when repair can mend every one of the findings.
 bool Mendable(const std::vector<Finding>& findings);

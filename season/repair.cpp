@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "console/console.h"
 #include "text/errors.h"
 #include "os/file_lock.h"
 #include "os/files.h"
@@ -63,16 +62,9 @@ std::string PlannedLine(const Change& change, const std::string& keptAs) {
 // The team totals the game program would have built adding every game record in turn.
 std::optional<team::TeamTotals> TotalsOfGames(Season& season, RecordFile& games) {
   const OpenFile open(season, games);
-  team::TeamTotals totals;
-  bool fits = true;
-  games.EachRecord([&](int, std::string_view record) {
-    if (!fits) return;
-    const team::TotalsUpdate update = team::AddGameToTotals(totals, team::GameRecord(console::Bytes(record)));
-    fits = update.outcome == team::TotalsOutcome::Fits;
-    if (fits) totals = update.totals;
-  });
-  if (!fits) return std::nullopt;
-  return totals;
+  const GameSums sums = SumOfGames(games);
+  if (sums.outside != 0) return std::nullopt;
+  return sums.totals;
 }
 
 bool TotalsFileHolds(const TextFile& file, const team::TeamTotals& totals) {

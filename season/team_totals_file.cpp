@@ -1,7 +1,7 @@
 #include "text/errors.h"
 #include "season/delimited_file.h"
 #include "season/journal.h"
-#include "team/game_state.h"
+#include "season/season_files.h"
 #include "season/team_totals.h"
 
 namespace team {
