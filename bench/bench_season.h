@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "pitcher/pitcher_names.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_names.h"
+#include "season/pitcher_record.h"
 #include "pitcher/pitcher_state.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
-#include "player/positions.h"
-#include "team/game_record.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
+#include "season/positions.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace bench_season {
 

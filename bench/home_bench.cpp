@@ -19,7 +19,7 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "home/home_state.h"
-#include "stats/season_backups.h"
+#include "season/season_backups.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
 
 namespace {

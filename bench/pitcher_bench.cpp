@@ -12,7 +12,7 @@
 #include "bench_support.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 #include "pitcher/pitcher_state.h"
 #include "pitcher/screens.h"
 

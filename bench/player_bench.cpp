@@ -10,10 +10,10 @@
 #include "bench_support.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
 #include "player/player_state.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "player/screens.h"
 
 namespace {

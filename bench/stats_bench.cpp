@@ -26,8 +26,8 @@
 #include "bench_support.h"
 #include "console/console.h"
 #include "pitcher/pitcher_state.h"
-#include "player/positions.h"
-#include "stats/cli.h"
+#include "season/positions.h"
+#include "dralstat/cli.h"
 #include "team/game_state.h"
 
 namespace {

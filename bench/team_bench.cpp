@@ -16,10 +16,10 @@
 #include "console/headless.h"
 #include "console/printer_command.h"
 #include "console/printer_path.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
 #include "team/screens.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace {
 

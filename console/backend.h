@@ -6,14 +6,10 @@
 #include <string>
 
 #include "console/screen.h"
-#include "console/text.h"
+#include "os/local_time.h"
+#include "text/text.h"
 
 namespace console {
-
-struct LocalTime {
-  int year = 2000, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0, millisecond = 0;
-};
 
 class Backend {
  public:

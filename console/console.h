@@ -9,24 +9,23 @@
 #include <string>
 
 #include "console/backend.h"
-#include "console/errors.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/data_files.h"
+#include "os/files.h"
 #include "console/printer_port.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console {
 
-// The kinds of operation a fault can be injected into (tests) and a handler retries.
-enum class Operation { Open, ReadRecord, WriteRecord, FileLength, Close, Delete, Rename, Print, ReadField, Transfer };
-
-class Console {
+// The data files it serves as DataFiles, through the same fault handler.
+class Console : public DataFiles {
  public:
   // folder: the data folder ("current directory"); programFolder: where the sibling programs
   // stand.
   Console(Backend& backend, PrinterPort& printer, std::string folder = ".",
           std::string programFolder = ".");
-  ~Console();
+  ~Console() override;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -96,24 +95,24 @@ class Console {
   bool FinishPrintout();
 
   // Files.
-  FileTable& files() { return files_; }
-  void OpenRecordFile(const std::string& name, int channel, int recordLength);
-  void ReadRecord(int channel, int n, Bytes& buffer);
-  void WriteRecord(int channel, int n, const Bytes& buffer);
+  FileTable& files() override { return files_; }
+  void OpenRecordFile(const std::string& name, int channel, int recordLength) override;
+  void ReadRecord(int channel, int n, Bytes& buffer) override;
+  void WriteRecord(int channel, int n, const Bytes& buffer) override;
   void WriteRecords(int channel, int n, std::string_view records);
-  int32_t FileLength(int channel);
+  int32_t FileLength(int channel) override;
   // The records of the file in one read; of a longer file, the first maxRecords.
   Bytes ReadAllRecords(int channel, int maxRecords = INT32_MAX);
-  void SyncFile(int channel);
+  void SyncFile(int channel) override;
   // FileTable::EnsureWritable, as a write: a write-protected file is reported and retried.
   void EnsureWritable(int channel);
   // The whole record file replaced atomically (FileTable::ReplaceRecordFile).
   void ReplaceRecordFile(int channel, const Bytes& bytes);
-  void OpenTextFile(const std::string& name, int channel, TextMode mode);
-  bool AtEndOfFile(int channel);
-  void CloseChannel(int channel);
+  void OpenTextFile(const std::string& name, int channel, TextMode mode) override;
+  bool AtEndOfFile(int channel) override;
+  void CloseChannel(int channel) override;
   void CloseAll();
-  void DeleteFile(const std::string& name);
+  void DeleteFile(const std::string& name) override;
   // The file's lock held for a screen that changes the file (FileTable::Hold), and let go.
   void HoldFile(const std::string& name);
   void ReleaseFile(const std::string& name) { files_.Release(name); }
@@ -123,7 +122,7 @@ class Console {
   void CopyFile(const std::string& from, const std::string& to);
   bool ExchangeFiles(const std::string& a, const std::string& b);
   bool SameFile(const std::string& a, const std::string& b) const { return files_.SameFile(a, b); }
-  bool FileExists(const std::string& name) const { return files_.Exists(name); }
+  bool FileExists(const std::string& name) const override { return files_.Exists(name); }
 
   // Programs. Neither returns: TransferTo replaces the process (or raises 53 when the program
   // is missing), EndProgram throws ProgramEnded.
@@ -141,17 +140,11 @@ class Console {
   // The nth next operation of that kind (1: the very next) fails with the error, once.
   void InjectFault(Operation op, int errorNumber, int nth = 1);
 
-  // A change of several files under way (a post of a record and its totals). When one of its
-  // operations fails and the fault is to be reported, undo first puts the files back as they
-  // were before the change began, so that a program ended at the report leaves nothing half
-  // done and nothing to complete; once the user has put the fault right, redo begins the change
-  // again before the failed operation is retried. Both work on files() directly.
-  struct PendingChange {
-    std::function<void()> undo;
-    std::function<void()> redo;
-  };
-  void BeginChange(PendingChange change) { change_ = std::move(change); }
-  void EndChange() { change_.reset(); }
+  // The change of several files under way (PendingChange): taken back before a fault of it is
+  // reported, begun again before the retry.
+  void BeginChange(PendingChange change) override { change_ = std::move(change); }
+  void EndChange() override { change_.reset(); }
+  void Guard(Operation kind, const std::function<void()>& op) override { Guarded(kind, op); }
 
   template <class Op>
   auto Guarded(Operation kind, Op&& op) -> decltype(op()) {

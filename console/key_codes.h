@@ -1,6 +1,6 @@
 #pragma once
 // PollKey forms of the keys the programs test: one character, or code 0 and the scan code.
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console::keys {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/key_codes.h"
 
 namespace console {

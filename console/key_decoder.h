@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/key_table.h"
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace console {
 

@@ -2,7 +2,7 @@
 
 #include <sys/wait.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 
 namespace console {
 

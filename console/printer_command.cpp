@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/printer_cause.h"
 
 extern char** environ;

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/printer_cause.h"
 
 namespace console {

@@ -2,8 +2,8 @@
 // Where printer bytes go. A printout is one job: Begin, any number of Send, End.
 #include <cstddef>
 
-#include "console/errors.h"
-#include "console/text.h"
+#include "text/errors.h"
+#include "text/text.h"
 
 namespace console {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/printer_device.h"
 #include "console/terminal_backend.h"
 

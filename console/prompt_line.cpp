@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/key_codes.h"
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 namespace console {
 

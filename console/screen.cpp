@@ -1,7 +1,7 @@
 #include "console/screen.h"
 
-#include "console/cp437.h"
-#include "console/errors.h"
+#include "text/cp437.h"
+#include "text/errors.h"
 
 namespace console {
 

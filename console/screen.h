@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/output_stream.h"
+#include "text/output_stream.h"
 
 namespace console {
 

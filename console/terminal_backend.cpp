@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/terminal_render.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo_keys.h"

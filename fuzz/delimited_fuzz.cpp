@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "kit/delimited.h"
+#include "season/delimited.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/key_index.h"
+#include "season/key_index.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/cli.h"
+#include "dralstat/cli.h"
 
 namespace {
 

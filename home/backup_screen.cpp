@@ -7,7 +7,7 @@
 #include "home/screens.h"
 #include "home/scroll_view.h"
 #include "kit/screen_helpers.h"
-#include "stats/season_backups.h"
+#include "season/season_backups.h"
 
 namespace home {
 

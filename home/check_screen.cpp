@@ -8,9 +8,9 @@
 #include "home/scroll_view.h"
 #include "home/season_report.h"
 #include "kit/screen_helpers.h"
-#include "stats/commands.h"
-#include "stats/data_folder.h"
-#include "stats/repair.h"
+#include "dralstat/commands.h"
+#include "season/data_folder.h"
+#include "season/repair.h"
 
 namespace home {
 

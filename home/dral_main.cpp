@@ -1,8 +1,8 @@
 #include "home/home_state.h"
 #include "kit/program_shell.h"
 #include "kit/screen_helpers.h"
-#include "stats/leftovers.h"
-#include "stats/season_backups.h"
+#include "season/leftovers.h"
+#include "season/season_backups.h"
 
 namespace home {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "kit/ui.h"
-#include "stats/season_stamp.h"
+#include "season/season_stamp.h"
 
 namespace home {
 

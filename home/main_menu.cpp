@@ -5,9 +5,9 @@
 #include "home/season_lines.h"
 #include "kit/program_shell.h"
 #include "kit/screen_helpers.h"
-#include "stats/data_folder.h"
-#include "stats/season_glance.h"
-#include "stats/season_stamp.h"
+#include "season/data_folder.h"
+#include "season/season_glance.h"
+#include "season/season_stamp.h"
 
 namespace home {
 

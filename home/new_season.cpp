@@ -5,9 +5,9 @@
 #include "home/notices.h"
 #include "home/screens.h"
 #include "kit/screen_helpers.h"
-#include "stats/season_archive.h"
-#include "stats/season_backups.h"
-#include "stats/season_size.h"
+#include "season/season_archive.h"
+#include "season/season_backups.h"
+#include "season/season_size.h"
 
 namespace home {
 

@@ -7,7 +7,7 @@
 #include "home/notices.h"
 #include "home/screens.h"
 #include "kit/screen_helpers.h"
-#include "stats/commands.h"
+#include "dralstat/commands.h"
 
 namespace home {
 

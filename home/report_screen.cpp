@@ -12,7 +12,7 @@
 #include "kit/print_lines.h"
 #include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
-#include "stats/paged_report.h"
+#include "dralstat/paged_report.h"
 
 namespace home {
 

@@ -2,8 +2,8 @@
 // The season at a glance as the rows above the menu show it.
 #include <array>
 
-#include "console/text.h"
-#include "stats/season_glance.h"
+#include "text/text.h"
+#include "season/season_glance.h"
 
 namespace home {
 

@@ -1,7 +1,7 @@
 #include "home/season_report.h"
 
-#include "console/cp437.h"
-#include "stats/check.h"
+#include "text/cp437.h"
+#include "season/check.h"
 
 namespace home {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
-#include "stats/report_sections.h"
+#include "text/text.h"
+#include "dralstat/report_sections.h"
 
 namespace home {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 #include "kit/ui.h"
 
 namespace kit {

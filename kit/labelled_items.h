@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 
 namespace kit {
 

@@ -3,9 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/key_codes.h"
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/error_trap.h"
 #include "kit/print_wait.h"
 #include "kit/screen_helpers.h"

@@ -5,7 +5,7 @@
 // the record the printer is taking, and Esc stops after that record.
 #include <functional>
 
-#include "kit/fixed_record.h"
+#include "season/fixed_record.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
 

@@ -1,15 +1,15 @@
 #include "kit/program_shell.h"
 
-#include "console/errors.h"
-#include "console/file_set.h"
+#include "text/errors.h"
+#include "os/file_set.h"
 #include "kit/screen_helpers.h"
-#include "kit/season_files.h"
+#include "season/season_files.h"
 
 namespace kit {
 
 bool FinishSeasonChange(console::Console& con, std::string* keptAside) {
   try {
-    return console::CompletePendingFileSet(con.files().Folder(), kSeasonFileNames, keptAside) ==
+    return console::CompletePendingFileSet(con.files().Folder(), season::kSeasonFileNames, keptAside) ==
            console::FileSetOutcome::Completed;
   } catch (const console::BasicError&) {
     return false;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "kit/key_index.h"
+#include "season/key_index.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/key_codes.h"
-#include "console/numbers.h"
+#include "text/numbers.h"
 
 namespace kit {
 

@@ -4,7 +4,8 @@
 
 #include "console/prompt_line.h"
 #include "kit/screen_helpers.h"
-#include "pitcher/pitcher_names.h"
+#include "pitcher/name_lines.h"
+#include "season/pitcher_names.h"
 #include "pitcher/screens.h"
 
 namespace pitcher {

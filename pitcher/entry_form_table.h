@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kit/entry_form.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 #include "pitcher/pitcher_state.h"
 
 namespace pitcher {

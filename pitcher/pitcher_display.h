@@ -3,7 +3,7 @@
 // the one-record printout and the block print-all sends for each record.
 #include "console/console.h"
 #include "kit/ui.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 
 namespace pitcher {
 

@@ -1,19 +1,7 @@
-#include <array>
-
 #include "kit/error_trap.h"
 #include "pitcher/pitcher_state.h"
 
 namespace pitcher {
-
-namespace {
-
-constexpr std::array<const char*, kPitcherCount> kFileNames = {
-    "Pitcher1.Ran", "Pitcher2.Ran", "Pitcher3.Ran", "Pitcher4.Ran", "Pitcher5.Ran", "Pitcher6.Ran",
-};
-
-}  // namespace
-
-const char* PitcherFileName(int pitcher) { return kFileNames.at(static_cast<std::size_t>(pitcher - 1)); }
 
 void OpenPitcherFile(PitcherState& state, int p) {
   console::Console& con = state.con();

@@ -7,18 +7,13 @@
 #include "kit/entry_form.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
+#include "season/season_files.h"
 
 namespace pitcher {
 
-constexpr int kPitcherCount = 6;
-inline constexpr const char* kNamesFileName = "DralPtch.seq";
-constexpr int kNamesChannel = 10;
 // The entry form's nine fields.
 constexpr int kFormFieldCount = 9;
-
-// "Pitcher1.Ran" to "Pitcher6.Ran"; each is opened on the channel equal to its number.
-const char* PitcherFileName(int pitcher);
 
 struct PitcherState {
   explicit PitcherState(console::Console& con) : ui(con, kit::DateForm::Short) {}

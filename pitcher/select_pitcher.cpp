@@ -1,7 +1,8 @@
 // Main-menu choice 2: the pitcher whose file the entry form and the browser work on.
 #include "console/prompt_line.h"
 #include "kit/screen_helpers.h"
-#include "pitcher/pitcher_names.h"
+#include "pitcher/name_lines.h"
+#include "season/pitcher_names.h"
 #include "pitcher/screens.h"
 
 namespace pitcher {

@@ -1,7 +1,7 @@
 #include "kit/error_trap.h"
 #include "kit/program_shell.h"
 #include "player/player_state.h"
-#include "player/positions.h"
+#include "season/positions.h"
 
 namespace player {
 

@@ -4,7 +4,7 @@
 
 #include "console/key_codes.h"
 #include "kit/screen_helpers.h"
-#include "player/game_totals.h"
+#include "season/game_totals.h"
 #include "player/screens.h"
 
 namespace player {

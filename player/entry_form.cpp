@@ -4,8 +4,8 @@
 
 #include "kit/entry_form.h"
 #include "kit/screen_helpers.h"
-#include "player/game_totals.h"
-#include "player/positions.h"
+#include "season/game_totals.h"
+#include "season/positions.h"
 #include "player/screens.h"
 
 namespace player {

@@ -1,6 +1,6 @@
 #include "kit/error_trap.h"
 #include "player/player_state.h"
-#include "player/positions.h"
+#include "season/positions.h"
 
 namespace player {
 

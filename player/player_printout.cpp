@@ -1,10 +1,10 @@
 #include "player/player_printout.h"
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/print_lines.h"
 #include "kit/print_wait.h"
 #include "kit/screen_helpers.h"
-#include "player/positions.h"
+#include "season/positions.h"
 
 namespace player {
 

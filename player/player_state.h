@@ -8,7 +8,7 @@
 #include "kit/entry_form.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 
 namespace player {
 

@@ -4,7 +4,7 @@
 #include "kit/print_each.h"
 #include "kit/print_lines.h"
 #include "player/player_printout.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "player/screens.h"
 
 namespace player {

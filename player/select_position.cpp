@@ -1,10 +1,10 @@
 // Main-menu choice 1: the position whose file the other choices work on.
 #include <array>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "console/prompt_line.h"
 #include "kit/screen_helpers.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "player/screens.h"
 
 namespace player {

@@ -4,10 +4,10 @@
 
 #include "kit/entry_form.h"
 #include "kit/error_trap.h"
-#include "kit/journal.h"
+#include "season/journal.h"
 #include "kit/screen_helpers.h"
 #include "team/screens.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace team {
 
@@ -134,7 +134,7 @@ void StoreRecord(GameState& state) {
   kit::WriteJournal(con, kJournalFileName, kJournalChannel, writes);
   {
     // A fault reported from here on takes the post back until it is retried.
-    kit::JournalledPost post(con, kJournalFileName, writes, state.file);
+    kit::JournalledPost post(con, kJournalFileName, writes, state.file.Channel());
     state.file.Append(con, state.buffer.bytes);
     kit::ReplaceTextFile(con, kTotalsFileName, kTotalsChannel, totalsText);
     post.Done();

@@ -1,5 +1,5 @@
 // Main-menu choice 2: one game record at a time in key order, printed, marked or unmarked.
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/browser.h"
 #include "kit/screen_helpers.h"
 #include "team/game_printout.h"

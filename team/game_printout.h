@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "kit/labelled_items.h"
 #include "kit/ui.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 
 namespace team {
 

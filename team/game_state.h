@@ -2,23 +2,14 @@
 // Everything the team program keeps for the whole run: the console state of the screens, the
 // game file with its index, the record buffer and what the add form remembers.
 #include "kit/entry_form.h"
-#include "kit/journal.h"
+#include "season/journal.h"
 #include "kit/record_file.h"
 #include "kit/ui.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
+#include "season/season_files.h"
 
 namespace team {
 
-inline constexpr const char* kGameFileName = "DralGame.DAT";
-inline constexpr const char* kTotalsFileName = "DralGame.seq";
-// The purge's work file, and the game file as it was before the last purge.
-inline constexpr const char* kWorkFileName = "DraFILT.DAT";
-inline constexpr const char* kBackupFileName = "DralGame.BAK";
-constexpr int kGameChannel = 1;
-constexpr int kTotalsChannel = 6;
-// A post is a record and the totals: the journal that makes it whole after a crash.
-inline constexpr const char* kJournalFileName = "DralGame.JNL";
-constexpr int kJournalChannel = 9;
 constexpr int kGameKeyLength = 5;
 // The add form's twenty fields.
 constexpr int kFormFieldCount = 20;

@@ -1,8 +1,8 @@
-#include "console/numbers.h"
-#include "kit/journal.h"
+#include "text/numbers.h"
+#include "season/journal.h"
 #include "kit/screen_helpers.h"
 #include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace team {
 
@@ -12,7 +12,7 @@ kit::JournalCompletion IndexGameFile(GameState& state, JournalWhenReadOnly whenR
   if (con.FileExists(kJournalFileName)) kit::ReadJournal(con, kJournalFileName, kJournalChannel);
   state.file.Open(con);
   const bool readOnly = state.file.IsReadOnly(con);
-  kit::RecordFile* const files[] = {&state.file};
+  const kit::JournalRecordFile files[] = {{state.file.Name(), state.file.Channel(), state.file.RecordLength()}};
   const char* const texts[] = {kTotalsFileName};
   // A write-protected folder keeps its journal until it can be written again.
   const kit::JournalCompletion completed =

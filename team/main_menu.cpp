@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "console/numbers.h"
+#include "text/numbers.h"
 #include "kit/delete_file_utility.h"
 #include "kit/program_shell.h"
 #include "kit/screen_helpers.h"

@@ -7,7 +7,7 @@
 #include "kit/print_wait.h"
 #include "team/screens.h"
 #include "console/key_codes.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace team {
 

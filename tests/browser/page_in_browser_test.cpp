@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/season_folder.h"
-#include "stats/run_dralstat.h"
+#include "dralstat/season_folder.h"
+#include "dralstat/run_dralstat.h"
 
 namespace {
 

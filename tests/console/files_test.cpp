@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/errors.h"
-#include "console/file_lock.h"
-#include "console/files.h"
+#include "text/errors.h"
+#include "os/file_lock.h"
+#include "os/files.h"
 #include "support/headless_fixture.h"
 
 namespace {

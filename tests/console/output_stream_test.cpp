@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/output_stream.h"
+#include "text/output_stream.h"
 #include "console/screen.h"
 
 namespace {

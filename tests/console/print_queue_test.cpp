@@ -2,7 +2,7 @@
 // the screen shown before each write, nothing held back once the user is waited on.
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/printer_command.h"
 #include "console/printer_device.h"
 #include "console/printer_path.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/key_codes.h"
 #include "console/screen.h"
 #include "console/terminal_render.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "console/program_host.h"
 
 namespace console {

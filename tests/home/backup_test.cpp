@@ -4,10 +4,10 @@
 #include <csignal>
 #include <ranges>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "home_fixture.h"
-#include "stats/crafted_archive.h"
-#include "stats/season_backups.h"
+#include "dralstat/crafted_archive.h"
+#include "season/season_backups.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "home_fixture.h"
-#include "stats/cli.h"
+#include "dralstat/cli.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "home/home_state.h"
-#include "pitcher/pitcher_record.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
+#include "season/pitcher_record.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
 #include "support/folder_files.h"
 #include "support/program_fixture.h"
 #include "team/team_fixture.h"

@@ -1,7 +1,7 @@
 // A restore or a new season a crash cut short once its journal was in place is finished by
 // whichever program starts next, before it reads a file; a journal that cannot be used is kept
 // aside and the program goes on.
-#include "console/file_set.h"
+#include "os/file_set.h"
 #include "home_fixture.h"
 #include "pitcher/pitcher_state.h"
 #include "player/player_state.h"

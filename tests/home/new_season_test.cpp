@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
 #include "home_fixture.h"
-#include "stats/season_backups.h"
+#include "season/season_backups.h"
 
 namespace {
 

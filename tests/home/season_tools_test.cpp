@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "home_fixture.h"
-#include "player/game_totals.h"
-#include "player/player_record.h"
-#include "stats/cli.h"
+#include "season/game_totals.h"
+#include "season/player_record.h"
+#include "dralstat/cli.h"
 #include "console/headless.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/delimited.h"
+#include "season/delimited.h"
 
 #include <gtest/gtest.h>
 

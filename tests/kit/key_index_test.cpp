@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "kit/key_index.h"
+#include "season/key_index.h"
 #include "support/headless_fixture.h"
 
 namespace {

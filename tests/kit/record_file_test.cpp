@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "kit/delimited_file.h"
+#include "season/delimited_file.h"
 #include "kit/record_file.h"
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "console/headless.h"
 #include "console/key_codes.h"
-#include "pitcher/pitcher_record.h"
+#include "season/pitcher_record.h"
 #include "pitcher/pitcher_state.h"
 #include "support/program_fixture.h"
 

@@ -3,7 +3,7 @@
 // passed over and counted at the end.
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "pitcher_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "pitcher_fixture.h"
 #include "support/user_copies.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "player/game_totals.h"
+#include "season/game_totals.h"
 #include "player_fixture.h"
 
 namespace {

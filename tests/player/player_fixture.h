@@ -13,9 +13,9 @@
 
 #include "console/headless.h"
 #include "console/key_codes.h"
-#include "player/player_record.h"
+#include "season/player_record.h"
 #include "player/player_state.h"
-#include "player/positions.h"
+#include "season/positions.h"
 #include "support/program_fixture.h"
 
 namespace player_test {

@@ -3,7 +3,7 @@
 // over and counted at the end.
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "player_fixture.h"
 
 namespace {

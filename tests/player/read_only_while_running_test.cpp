@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "player/game_totals.h"
+#include "season/game_totals.h"
 #include "player_fixture.h"
 #include "support/case_names.h"
 

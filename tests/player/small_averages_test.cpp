@@ -2,7 +2,7 @@
 // characters: one hit in 30 at-bats is " .03", never the first characters of an exponent form.
 #include <gtest/gtest.h>
 
-#include "player/game_totals.h"
+#include "season/game_totals.h"
 #include "player_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "text/errors.h"
 #include "player_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "support/headless_fixture.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 

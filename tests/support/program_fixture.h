@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/errors.h"
+#include "text/cp437.h"
+#include "text/errors.h"
 #include "console/headless.h"
 #include "console/key_codes.h"
 #include "support/folder_files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 #include "support/headless_fixture.h"
 
 namespace testing_support {

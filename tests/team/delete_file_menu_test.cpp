@@ -7,7 +7,7 @@
 
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
 
 namespace {

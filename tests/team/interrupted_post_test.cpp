@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "kit/journal.h"
+#include "season/journal.h"
 #include "team/team_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "console/file_lock.h"
+#include "os/file_lock.h"
 #include "support/case_names.h"
 #include "team/team_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "support/headless_fixture.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/errors.h"
+#include "text/cp437.h"
+#include "text/errors.h"
 #include "console/headless.h"
 #include "support/program_fixture.h"
-#include "team/game_record.h"
+#include "season/game_record.h"
 #include "team/game_state.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 
 namespace team_test {
 

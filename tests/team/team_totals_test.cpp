@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/headless.h"
-#include "team/team_totals.h"
+#include "season/team_totals.h"
 #include "team_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "kit/journal.h"
+#include "season/journal.h"
 #include "support/user_copies.h"
 #include "team/team_fixture.h"
 #include "support/immutable_folder.h"
