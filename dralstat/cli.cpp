@@ -17,7 +17,7 @@
 #include "season/figure_value.h"
 #include "dralstat/schedule.h"
 #include "season/leftovers.h"
-#include "dralstat/import.h"
+#include "season/import.h"
 #include "dralstat/kept_files.h"
 #include "season/repair.h"
 #include "dralstat/report_sections.h"

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "season/sheet_cells.h"
+
 namespace stats {
 
 struct ExportFormat {
@@ -15,15 +17,6 @@ struct ExportFormat {
   bool bom = false;  // CSV: the byte-order mark first, for spreadsheets that need it to read UTF-8
   int depth = 0;     // JSON: how deep the table's array stands in the document
 };
-
-// The mark a formula-safe CSV text cell begins with.
-inline constexpr char kTextMark = '\'';
-
-// True when a spreadsheet would read a cell beginning so as a formula.
-bool LooksLikeFormula(std::string_view cell);
-// True when a text cell is written with the text mark in front: it looks like a formula, or it
-// is such a text with marks in front already.
-bool NeedsTextMark(std::string_view cell);
 
 class RowWriter {
  public:

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "dralstat/export_tables.h"
-#include "dralstat/output.h"
+#include "season/sheet_kinds.h"
+#include "season/streams.h"
 
 namespace stats {
 

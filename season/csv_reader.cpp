@@ -1,4 +1,4 @@
-#include "dralstat/csv_reader.h"
+#include "season/csv_reader.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "dralstat/import.h"
+#include "season/import.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -15,7 +15,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "console/console.h"
 #include "text/cp437.h"
 #include "text/errors.h"
 #include "os/file_lock.h"
@@ -29,9 +28,9 @@
 #include "season/season_archive_limits.h"
 #include "season/player_record.h"
 #include "season/positions.h"
-#include "dralstat/csv_reader.h"
+#include "season/csv_reader.h"
 #include "season/delimited_files.h"
-#include "dralstat/export_formats.h"
+#include "season/sheet_cells.h"
 #include "season/figure_value.h"
 #include "season/game_record.h"
 #include "season/team_totals.h"
