@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "dralstat/report_sections.h"
+#include "season/running_record.h"
 
 namespace stats {
 
 // "5-3".
 std::string ScoreText(const GameEntry& game);
-// The won-lost record through each game in the order played ("2-1", "2-1-1" in a season with a tie),
-// by record order.
-std::vector<std::string> RunningRecords(const SeasonSummary& season, const std::vector<std::size_t>& order);
 
 // Game, Date, Opponent, Score, W/L/T, IP, H, R, E, Record: a row per game in the order played.
 TableSource GameLogTable(const SeasonSummary& season, const std::vector<std::size_t>& order,

@@ -8,7 +8,7 @@
 
 #include "dralstat/game_log.h"
 #include "season/innings.h"
-#include "dralstat/leaders.h"
+#include "dralstat/leader_lines.h"
 #include "dralstat/page_charts.h"
 #include "dralstat/player_tables.h"
 #include "dralstat/report_tables.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "season/innings.h"
-#include "dralstat/leaders.h"
+#include "season/leaders.h"
 
 namespace stats {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dralstat/game_log.h"
-#include "dralstat/leaders.h"
+#include "dralstat/leader_lines.h"
 #include "dralstat/player_tables.h"
 
 namespace stats {

@@ -7,17 +7,11 @@
 #include <span>
 #include <string>
 
+#include "season/leaders.h"
 #include "season/season_summary.h"
 #include "dralstat/text_report.h"
 
 namespace stats {
-
-// Who may lead in a ratio: at least this many plate appearances (AB + BB) and innings per team
-// game, in thousandths.
-struct Qualifiers {
-  int64_t plateAppearancesPerGame = 2000;
-  int64_t inningsPerGame = 1000;
-};
 
 struct ReportOptions {
   Qualifiers qualifiers;

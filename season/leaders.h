@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "dralstat/report_sections.h"
+#include "season/season_summary.h"
 
 namespace stats {
+
+// Who may lead in a ratio: at least this many plate appearances (AB + BB) and innings per team
+// game, in thousandths.
+struct Qualifiers {
+  int64_t plateAppearancesPerGame = 2000;
+  int64_t inningsPerGame = 1000;
+};
 
 struct Leader {
   int rank;       // 1 + those ahead
@@ -32,13 +39,7 @@ bool Qualified(const SeasonSummary& season, const Qualifiers& qualifiers, const 
 
 std::vector<LeaderBoard> Leaders(const SeasonSummary& season, const Qualifiers& qualifiers);
 
-// What qualifies, for the heading: "Ratios need 2 plate appearances (AB + BB) per team game (6
-// in 3 games); ERA and WHIP 1 inning per team game (3.0)."
-std::string QualifierText(const SeasonSummary& season, const Qualifiers& qualifiers);
-
 // "1", "T2": the place, T when shared.
 std::string RankText(const Leader& leader);
-
-void LeaderLines(const SeasonSummary& season, const ReportOptions& options, std::size_t width, const LineSink& sink);
 
 }  // namespace stats
