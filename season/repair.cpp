@@ -10,6 +10,7 @@
 #include "text/errors.h"
 #include "os/file_lock.h"
 #include "os/files.h"
+#include "os/temporary_names.h"
 #include "season/check.h"
 #include "season/check_foreign.h"
 #include "season/data_folder.h"
@@ -281,7 +282,7 @@ std::vector<std::string> PlannedChanges(const RepairPlan& plan) {
   std::vector<std::string> lines;
   for (const Change& change : plan.changes) {
     lines.insert(lines.end(), change.toMend.begin(), change.toMend.end());
-    lines.push_back(PlannedLine(change, change.file->Present() ? console::FreeName(change.file->path + kBeforeRepairSuffix)
+    lines.push_back(PlannedLine(change, change.file->Present() ? console::FreeName(change.file->path + std::string(console::kBeforeRepairSuffix))
                                                                : std::string()));
   }
   return lines;
@@ -299,7 +300,7 @@ int CarryOut(RepairPlan& plan, Streams& streams) {
       // The copy takes a name of its own: never one a file already has (the user's, or the
       // copy of a repair before).
       if (change.file->Present())
-        keptAs = console::KeepCopyAtFreeName(change.file->path + kBeforeRepairSuffix, change.before);
+        keptAs = console::KeepCopyAtFreeName(change.file->path + std::string(console::kBeforeRepairSuffix), change.before);
       change.write();
     } catch (const console::BasicError& e) {
       streams.err << "dralstat: " << change.file->shown << " not repaired: " << console::ErrorText(e.number) << '\n';

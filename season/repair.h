@@ -13,9 +13,8 @@
 namespace stats {
 
 // Every file that changes is first copied whole (a partial record at its end included) beside
-// itself with this suffix (or, where a file has that name, .2, .3, ... after it), then replaced
-// atomically.
-inline constexpr const char* kBeforeRepairSuffix = ".before-repair";
+// itself with console::kBeforeRepairSuffix (or, where a file has that name, .2, .3, ... after it),
+// then replaced atomically.
 
 struct RepairRequest {
   bool teamTotals = false;  // also rebuild the team totals from the game records
