@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/headless.h"
+#include "os/plain_data_files.h"
+#include "text/errors.h"
 #include "season/delimited.h"
 
 namespace {
@@ -28,18 +28,17 @@ std::string MakeFolder() {
   return name.data();
 }
 
-// A console with one text file open for input; each run puts its bytes in the file's place.
+// The data files of a folder with one text file open for input; each run puts its bytes in the
+// file's place.
 struct Harness {
-  Harness() : folder(MakeFolder()), con(backend, printer, folder) {
+  Harness() : folder(MakeFolder()), files(folder) {
     std::ofstream(folder + "/fuzz.seq").close();
-    con.OpenTextFile("fuzz.seq", kChannel, console::TextMode::Input);
+    files.OpenTextFile("fuzz.seq", kChannel, console::TextMode::Input);
     unlink((folder + "/fuzz.seq").c_str());
     rmdir(folder.c_str());
   }
   std::string folder;
-  console::HeadlessBackend backend;
-  console::CapturedPrinter printer;
-  console::Console con;
+  console::PlainDataFiles files;
 };
 
 // Nothing but blanks and zero bytes before the end (or a byte 26).
@@ -54,7 +53,7 @@ bool OnlyFillerLeft(const console::TextInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Harness harness;
   if (size == 0) return 0;
-  console::Console& con = harness.con;
+  console::PlainDataFiles& con = harness.files;
   const unsigned kinds = data[0];
   console::TextInput& in = con.files().Input(kChannel);
   in.data.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
