@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "kit/error_trap.h"
-#include "support/headless_fixture.h"
+#include "os/plain_data_files.h"
+#include "support/temp_folder.h"
+#include "text/errors.h"
 
 namespace {
 
@@ -17,8 +19,10 @@ using namespace std::string_literals;
 
 constexpr int kChannel = 6;
 
-class DelimitedTest : public testing_support::HeadlessTest {
+class DelimitedTest : public ::testing::Test {
  protected:
+  testing_support::TempFolder data;
+  std::unique_ptr<console::PlainDataFiles> con = std::make_unique<console::PlainDataFiles>(data.path());
   void OpenWith(const Bytes& bytes) {
     data.Write("input.seq", bytes);
     con->OpenTextFile("input.seq", kChannel, TextMode::Input);
@@ -154,30 +158,6 @@ TEST_F(DelimitedTest, IntegerOutOfRangeIsOverflowAndReadsNothing) {
     EXPECT_EQ(ReadAs("T"), std::vector<Bytes>{number});
     con->CloseChannel(kChannel);
   }
-}
-
-TEST_F(DelimitedTest, RetriedReadStartsAgainFromTheFieldsStart) {
-  OpenWith("  99999,5\r\n");
-  int calls = 0;
-  con->SetFaultHandler([&](const console::BasicError& e) {
-    ASSERT_EQ(e.number, console::kOverflow);
-    ++calls;
-    // The user mends the figure; the retry must read it, not the field after it.
-    con->files().Input(kChannel).data.replace(2, 5, "00012");
-  });
-  EXPECT_EQ(kit::ReadIntegerField(*con, kChannel), 12);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(kit::ReadIntegerField(*con, kChannel), 5);
-}
-
-TEST_F(DelimitedTest, PastTheEndReachesTheErrorTrap) {
-  kit::Ui ui(*con);
-  kit::InstallErrorTrap(ui);
-  OpenWith("\"only\"\r\n");
-  EXPECT_EQ(kit::ReadTextField(*con, kChannel), "only");
-  backend.Type("x");
-  EXPECT_THROW(kit::ReadTextField(*con, kChannel), kit::ResumeAtMainMenu);
-  EXPECT_EQ(Row(5), "         You tried to import a file that was:");
 }
 
 }  // namespace

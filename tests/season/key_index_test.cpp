@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "season/key_index.h"
-#include "support/headless_fixture.h"
+#include "os/plain_data_files.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -136,13 +138,17 @@ TEST(BuildKeyIndex, CountsWholeRecordsAndCopiesTheKeyField) {
   EXPECT_EQ(index.RecordNumber(1), 3);
 }
 
-class FindByKeyTest : public testing_support::HeadlessTest {};
+class FindByKeyTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder data;
+  std::unique_ptr<console::PlainDataFiles> con = std::make_unique<console::PlainDataFiles>(data.path());
+};
 
 TEST_F(FindByKeyTest, ReadsTheRecordOrLeavesTheBufferAlone) {
   data.Write("R.DAT", Bytes("1  aaa") + Bytes("2  bbb"));
   con->OpenRecordFile("R.DAT", 3, 6);
   kit::KeyIndex index(3);
-  kit::BuildKeyIndex(index, con->ReadAllRecords(3), 6, 0);
+  kit::BuildKeyIndex(index, con->files().ReadAll(3), 6, 0);
   Bytes buffer = "before";
   EXPECT_TRUE(kit::FindByKey(*con, index, "2", 3, buffer));
   EXPECT_EQ(buffer, "2  bbb");
