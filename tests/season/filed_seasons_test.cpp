@@ -28,7 +28,7 @@ TEST(FiledSeasons, AreTheFoldersOfSeasonsThatHoldASeasonsFileByLabel) {
 
 TEST(FiledSeasons, ALabelIsAPlainName) {
   for (const char* good : {"2026", "1871", "spring-2025", "A.b_c"}) EXPECT_TRUE(stats::IsSeasonLabel(good)) << good;
-  for (const char* bad : {"", ".", "..", "-x", "a/b", "a b", "ü", std::string(33, '9').c_str()})
+  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "-x", "a/b", "a b", "ü", std::string(33, '9')})
     EXPECT_FALSE(stats::IsSeasonLabel(bad)) << bad;
 }
 
