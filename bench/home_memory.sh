@@ -48,6 +48,8 @@ wait_for "Backed up into"
 main_kb=$(peak_kb)
 tmux -L "$sock" kill-server
 
+# A server of its own: the one just killed may not be gone yet.
+sock="$sock-plain"
 tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "$build/bench/bare_curses"
 wait_for "Press any key"
 bare_kb=$(peak_kb)
